@@ -1,0 +1,61 @@
+#include "application.h"
+
+#include "tbai1.h"
+#include "tbai2.h"
+#include "tindex.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QIcon>
+
+int Application::run(int argc, char **argv)
+{
+    // Every place and size in the game is in pixels at the base resolution,
+    // so the layout must not follow the display's scaling.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    prepare();
+    createWindows();
+    main_window::index->show();
+    app.exec();
+    destroyWindows();
+    return 0;
+}
+
+void Application::prepare()
+{
+    // The windows are designed in Tahoma; where it is missing, DejaVu Sans
+    // draws the Vietnamese letters with all their marks.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+        QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/pictures/icon/hoclaptrinh-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+}
+
+void Application::createWindows()
+{
+    createForm(main_window::index);
+    main_window::index->isMainForm = true;
+    createForm(baihoc1::bai1);
+    createForm(baihoc2::bai2);
+}
+
+void Application::destroyWindows()
+{
+    delete baihoc2::bai2;
+    baihoc2::bai2 = nullptr;
+    delete baihoc1::bai1;
+    baihoc1::bai1 = nullptr;
+    delete main_window::index;
+    main_window::index = nullptr;
+    main_window::nv = {};
+    baihoc2::ten.clear();
+}

@@ -1,0 +1,30 @@
+#ifndef APPLICATION_H
+#define APPLICATION_H
+
+#include "dispatcher.h"
+
+// Start-up and the window set: the three windows, created in the order
+// index, bai1, bai2, each running its creation handler once; then the event
+// loop until the main window closes.
+class Application
+{
+public:
+    static int run(int argc, char **argv);
+
+    // Fonts and icon; needs a QApplication.
+    static void prepare();
+
+    static void createWindows();
+    static void destroyWindows();
+
+private:
+    template<class Form>
+    static void createForm(Form *&reference)
+    {
+        reference = new Form;
+        if (Form::description.onCreate)
+            Dispatcher::run([form = reference] { (form->*Form::description.onCreate)(); });
+    }
+};
+
+#endif // APPLICATION_H

@@ -1,0 +1,99 @@
+#ifndef FORMBUILDER_H
+#define FORMBUILDER_H
+
+#include "dispatcher.h"
+#include "formdescription.h"
+#include "tedit.h"
+#include "timage.h"
+#include "tlabel.h"
+
+#include <QImage>
+
+// Builds a form's controls from its description, in paint order, and binds
+// their events to the form's handlers through the dispatcher.
+class FormBuilder
+{
+public:
+    template<class Form>
+    static void build(Form *form, const FormDescription<Form> &description)
+    {
+        std::vector<TEdit *> edits;
+        for (const ControlRow<Form> &row : description.controls) {
+            std::visit([&](const auto &r) { buildRow(form, r, edits); }, row);
+        }
+        for (TEdit *edit : edits)
+            edit->raise();
+    }
+
+    template<class Form>
+    static std::function<void()> bind(Form *form, Handler<Form> handler)
+    {
+        if (!handler)
+            return {};
+        return [form, handler] { Dispatcher::run([form, handler] { (form->*handler)(); }); };
+    }
+
+private:
+    template<class Form>
+    static void buildRow(Form *form, const ImageRow<Form> &row, std::vector<TEdit *> &)
+    {
+        auto *image = new TImage(form);
+        form->*row.field = image;
+        image->setGeometry(row.bounds);
+        if (row.picture)
+            image->setPicture(QImage(QString::fromUtf8(row.picture)));
+        image->AutoSize = row.autoSize;
+        bindEvents(form, image, row);
+        image->setVisible(row.visible);
+    }
+
+    template<class Form>
+    static void buildRow(Form *form, const LabelRow<Form> &row, std::vector<TEdit *> &)
+    {
+        auto *label = new TLabel(form);
+        form->*row.field = label;
+        label->setGeometry(row.bounds);
+        applyFont(label, row.font);
+        label->Transparent = row.transparent;
+        label->setColor(row.color);
+        label->AutoSize = row.autoSize;
+        label->WordWrap = row.wordWrap;
+        label->Alignment = row.alignment;
+        label->setCaption(QString::fromUtf8(row.caption));
+        bindEvents(form, label, row);
+        label->setVisible(row.visible);
+    }
+
+    template<class Form>
+    static void buildRow(Form *form, const EditRow<Form> &row, std::vector<TEdit *> &edits)
+    {
+        auto *edit = new TEdit(form);
+        form->*row.field = edit;
+        edit->setGeometry(row.bounds);
+        applyFont(edit, row.font);
+        edit->setText(QString::fromUtf8(row.text));
+        edit->setVisible(row.visible);
+        edits.push_back(edit);
+    }
+
+    template<class Form, class Row>
+    static void bindEvents(Form *form, TControl *control, const Row &row)
+    {
+        control->onClick = bind(form, row.onClick);
+        control->onMouseEnter = bind(form, row.onMouseEnter);
+        control->onMouseLeave = bind(form, row.onMouseLeave);
+    }
+
+    static void applyFont(QWidget *control, const TFont &font)
+    {
+        if (font.isWindowDefault())
+            return;
+        control->setFont(font.toQFont());
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::WindowText, toQColor(font.color));
+        palette.setColor(QPalette::Text, toQColor(font.color));
+        control->setPalette(palette);
+    }
+};
+
+#endif // FORMBUILDER_H

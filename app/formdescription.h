@@ -1,0 +1,77 @@
+#ifndef FORMDESCRIPTION_H
+#define FORMDESCRIPTION_H
+
+#include "tcolor.h"
+#include "tfont.h"
+
+#include <QRect>
+
+#include <variant>
+#include <vector>
+
+class TEdit;
+class TImage;
+class TLabel;
+
+// A window as designed: its caption, place and client size, and its controls
+// in paint order (the first is painted first; an edit box lies above all).
+// Each row names the form's field that receives the control and the form's
+// methods bound to its events. FormBuilder turns a description into controls.
+
+template<class Form>
+using Handler = void (Form::*)();
+
+template<class Form>
+struct ImageRow
+{
+    TImage *Form::*field;
+    QRect bounds;
+    bool visible = false;
+    const char *picture = nullptr; // an embedded picture, or none
+    bool autoSize = false;
+    Handler<Form> onClick = nullptr;
+    Handler<Form> onMouseEnter = nullptr;
+    Handler<Form> onMouseLeave = nullptr;
+};
+
+template<class Form>
+struct LabelRow
+{
+    TLabel *Form::*field;
+    QRect bounds;
+    bool visible = false;
+    const char *caption = "";
+    TFont font = {};
+    bool transparent = true;
+    TColor color = clSilver;
+    bool autoSize = true;
+    bool wordWrap = false;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    Handler<Form> onClick = nullptr;
+    Handler<Form> onMouseEnter = nullptr;
+    Handler<Form> onMouseLeave = nullptr;
+};
+
+template<class Form>
+struct EditRow
+{
+    TEdit *Form::*field;
+    QRect bounds;
+    bool visible = false;
+    const char *text = "";
+    TFont font = {};
+};
+
+template<class Form>
+using ControlRow = std::variant<ImageRow<Form>, LabelRow<Form>, EditRow<Form>>;
+
+template<class Form>
+struct FormDescription
+{
+    const char *caption;
+    QRect bounds; // outer top-left corner, client width and height
+    Handler<Form> onCreate = nullptr;
+    std::vector<ControlRow<Form>> controls;
+};
+
+#endif // FORMDESCRIPTION_H

@@ -1,0 +1,21 @@
+#include "messageboxreporter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+bool MessageBoxReporter::report(const QString &title, const QString &text)
+{
+    QPointer<QWidget> wasActive = QApplication::activeWindow();
+
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok | QMessageBox::Cancel);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.setWindowModality(Qt::ApplicationModal);
+    const bool ok = box.exec() == QMessageBox::Ok;
+
+    if (ok && wasActive && wasActive->isVisible())
+        wasActive->activateWindow();
+    return ok;
+}

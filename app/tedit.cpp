@@ -1,0 +1,6 @@
+#include "tedit.h"
+
+TEdit::TEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+}

@@ -1,0 +1,16 @@
+#ifndef TEDIT_H
+#define TEDIT_H
+
+#include <QLineEdit>
+
+// A one-line text box. It always lies above the window's pictures and labels.
+class TEdit : public QLineEdit
+{
+public:
+    explicit TEdit(QWidget *parent);
+
+    QString Text() const { return text(); }
+    bool Visible() const { return !isHidden(); }
+};
+
+#endif // TEDIT_H

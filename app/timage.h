@@ -1,0 +1,34 @@
+#ifndef TIMAGE_H
+#define TIMAGE_H
+
+#include "tcontrol.h"
+
+#include <QImage>
+
+#include <string_view>
+
+// A picture at its natural size from the control's top-left corner, cut to
+// the control, never scaled. Transparent pixels show what lies beneath.
+// Without a picture the control draws nothing but still takes the mouse.
+class TImage : public TControl
+{
+public:
+    explicit TImage(QWidget *parent);
+
+    const QImage &Picture() const { return picture; }
+    void setPicture(const QImage &image);
+
+    // Reads the file again on every call. On failure throws, and the control
+    // keeps its picture, size and visibility.
+    void LoadFromFile(std::string_view writtenPath);
+
+    bool AutoSize = false;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage picture;
+};
+
+#endif // TIMAGE_H

@@ -1,0 +1,52 @@
+#include "tlabel.h"
+
+#include <QPainter>
+
+TLabel::TLabel(QWidget *parent)
+    : TControl(parent)
+{
+}
+
+void TLabel::setCaption(const QString &text)
+{
+    caption = text;
+    adjustSize();
+    update();
+}
+
+void TLabel::setColor(TColor value)
+{
+    color = value;
+    update();
+}
+
+void TLabel::adjustSize()
+{
+    if (AutoSize)
+        resize(fontMetrics().size(textFlags(), shownText()));
+}
+
+QString TLabel::shownText() const
+{
+    QString text = caption.left(maxShownLength);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+int TLabel::textFlags() const
+{
+    int flags = Qt::TextShowMnemonic | Qt::AlignTop | int(Alignment);
+    if (WordWrap)
+        flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+void TLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!Transparent)
+        painter.fillRect(rect(), toQColor(color));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), textFlags(), shownText());
+}

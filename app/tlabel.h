@@ -1,0 +1,46 @@
+#ifndef TLABEL_H
+#define TLABEL_H
+
+#include "tcolor.h"
+#include "tcontrol.h"
+
+// A plain-text caption. A single "&" is not drawn and underlines the next
+// character; "&&" draws one "&". With AutoSize the label takes the size of
+// its text, growing from its top-left corner; otherwise its size is fixed
+// and, with WordWrap, words wrap within it. A transparent label paints no
+// background.
+class TLabel : public TControl
+{
+public:
+    explicit TLabel(QWidget *parent);
+
+    const QString &Caption() const { return caption; }
+    void setCaption(const QString &text);
+
+    TColor Color() const { return color; }
+    void setColor(TColor value);
+
+    bool Transparent = true;
+    bool AutoSize = true;
+    bool WordWrap = false;
+    Qt::Alignment Alignment = Qt::AlignLeft;
+
+    // Captions longer than this are drawn cut short: nothing beyond it could
+    // fit on any screen, and laying out megabytes of text would freeze the
+    // window.
+    static constexpr int maxShownLength = 1000;
+
+    void adjustSize();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString shownText() const;
+    int textFlags() const;
+
+    QString caption;
+    TColor color = clSilver;
+};
+
+#endif // TLABEL_H

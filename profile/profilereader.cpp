@@ -1,0 +1,172 @@
+#include "profilereader.h"
+
+#include "gameerror.h"
+#include "gamepath.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+constexpr char endOfFile = 26;
+constexpr std::size_t blockSize = 64 * 1024;
+constexpr std::size_t maxLevelLength = 255;
+
+bool endsLine(char byte)
+{
+    return byte == '\n' || byte == '\r' || byte == endOfFile;
+}
+
+// Says why the profile cannot be opened, before trying: a directory opens
+// fine on Linux and would only fail later, on the first read.
+void checkOpenable(const std::filesystem::path &path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const fs::file_status folderStatus = fs::status(folder, error);
+    if (folderStatus.type() == fs::file_type::not_found)
+        throw GameError("Invalid filename");
+    if (error)
+        throw GameError(error == std::errc::permission_denied ? "Access denied" : "Disk read error");
+    if (!fs::is_directory(folderStatus))
+        throw GameError("Invalid filename");
+
+    const fs::file_status fileStatus = fs::status(path, error);
+    if (fileStatus.type() == fs::file_type::not_found)
+        throw GameError("File not found");
+    if (error)
+        throw GameError(error == std::errc::permission_denied ? "Access denied" : "Disk read error");
+    if (fs::is_directory(fileStatus))
+        throw GameError("Access denied");
+}
+
+// "+" is allowed in front; "$", "x", "X", "0x", "0X" mean hexadecimal,
+// "%" binary and "&" octal.
+std::uint32_t toLevelNumber(std::string_view text)
+{
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    int base = 10;
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+        base = 16;
+        text.remove_prefix(2);
+    } else if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) {
+        base = 16;
+        text.remove_prefix(1);
+    } else if (text.starts_with('%')) {
+        base = 2;
+        text.remove_prefix(1);
+    } else if (text.starts_with('&')) {
+        base = 8;
+        text.remove_prefix(1);
+    }
+
+    std::uint32_t value = 0;
+    const char *end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, base);
+    if (error != std::errc() || stop != end)
+        throw GameError("Invalid input");
+    return value;
+}
+
+} // namespace
+
+nhanvat ProfileReader::read(std::string_view writtenPath)
+{
+    const std::filesystem::path path = GamePath::native(writtenPath);
+    checkOpenable(path);
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw GameError(errno == EACCES || errno == EPERM ? "Access denied" : "Disk read error");
+    return parse(file);
+}
+
+nhanvat ProfileReader::parse(std::istream &in)
+{
+    try {
+        ProfileReader reader(in);
+        nhanvat hero;
+        hero.ten = reader.readLine();
+        hero.gioitinh = reader.readLine();
+        reader.skipBlanks();
+        const std::string token = reader.readLevelToken();
+        // The level is kept modulo 65536.
+        hero.lv = token.empty() ? 0 : static_cast<std::uint16_t>(toLevelNumber(token));
+        return hero;
+    } catch (const std::bad_alloc &) {
+        throw GameError("Not enough memory");
+    } catch (const std::length_error &) {
+        throw GameError("Not enough memory");
+    }
+}
+
+ProfileReader::ProfileReader(std::istream &in)
+    : m_in(in)
+    , m_block(blockSize)
+{
+}
+
+std::string ProfileReader::readLine()
+{
+    std::string line;
+    while (m_pos < m_end || fillBlock()) {
+        const char *begin = m_block.data() + m_pos;
+        const char *end = m_block.data() + m_end;
+        const char *stop = std::find_if(begin, end, endsLine);
+        line.append(begin, stop);
+        m_pos += stop - begin;
+        if (stop != end)
+            break;
+    }
+
+    const int lineEnd = peek();
+    if (lineEnd == '\n') {
+        ++m_pos;
+    } else if (lineEnd == '\r') {
+        ++m_pos;
+        if (peek() == '\n')
+            ++m_pos;
+    }
+    return line;
+}
+
+void ProfileReader::skipBlanks()
+{
+    for (int byte = peek(); byte >= 0 && byte <= ' '; byte = peek())
+        ++m_pos;
+}
+
+std::string ProfileReader::readLevelToken()
+{
+    std::string token;
+    for (int byte = peek(); byte > ' ' && token.size() < maxLevelLength; byte = peek()) {
+        token.push_back(static_cast<char>(byte));
+        ++m_pos;
+    }
+    return token;
+}
+
+int ProfileReader::peek()
+{
+    if (m_pos == m_end && !fillBlock())
+        return -1;
+    const char byte = m_block[m_pos];
+    return byte == endOfFile ? -1 : static_cast<unsigned char>(byte);
+}
+
+bool ProfileReader::fillBlock()
+{
+    m_in.read(m_block.data(), static_cast<std::streamsize>(m_block.size()));
+    m_pos = 0;
+    m_end = static_cast<std::size_t>(m_in.gcount());
+    if (m_in.bad())
+        throw GameError("Disk read error");
+    return m_end > 0;
+}

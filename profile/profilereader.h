@@ -1,0 +1,41 @@
+#ifndef PROFILEREADER_H
+#define PROFILEREADER_H
+
+#include "nhanvat.h"
+
+#include <cstddef>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reads a hero profile file: three lines, name, gender, level.
+// Throws GameError when the file cannot be opened or read or the level is
+// not a number; never returns a half-read record.
+class ProfileReader
+{
+public:
+    static nhanvat read(std::string_view writtenPath);
+
+    // The profile's bytes from any stream; read() opens the file and calls
+    // this. Byte 26 ends the profile just like the end of the stream.
+    static nhanvat parse(std::istream &in);
+
+private:
+    explicit ProfileReader(std::istream &in);
+
+    std::string readLine();
+    void skipBlanks();
+    std::string readLevelToken();
+
+    // The next byte, or -1 at the end of the profile.
+    int peek();
+    bool fillBlock();
+
+    std::istream &m_in;
+    std::vector<char> m_block;
+    std::size_t m_pos = 0;
+    std::size_t m_end = 0;
+};
+
+#endif // PROFILEREADER_H

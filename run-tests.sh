@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and runs every test headless:
+# the test suite, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer (leaks included), and a short fuzzing run of
+# the profile reader.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install-deps.sh --tests
+export QT_QPA_PLATFORM=offscreen
+
+echo "== tests"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
+ctest --test-dir build --output-on-failure
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
+cmake --build build-sanitize
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-sanitize --output-on-failure
+
+echo "== fuzzing the profile reader for ${FUZZ_SECONDS:=60} seconds"
+cmake -S . -B build-fuzz -G Ninja -DGAME_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+cmake --build build-fuzz
+findings=$(mktemp -d)
+corpus=$(mktemp -d)
+cp fuzz/corpus/* "$corpus"
+build-fuzz/fuzz/fuzz_profilereader -max_total_time="$FUZZ_SECONDS" -artifact_prefix="$findings/" \
+    "$corpus" 2>&1 | tail -n 3
+rm -rf "$corpus" "$findings"

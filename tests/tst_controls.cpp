@@ -1,0 +1,211 @@
+#include "application.h"
+#include "formbuilder.h"
+#include "gamefixture.h"
+#include "tform.h"
+
+#include <QTest>
+
+// A small window built from a description like the game's windows, with
+// pictures of known colours, to check paint order, clipping, blending and
+// what takes the mouse.
+class SampleForm : public TForm
+{
+public:
+    SampleForm()
+        : TForm(description.caption, description.bounds)
+    {
+        FormBuilder::build(this, description);
+    }
+    static const FormDescription<SampleForm> description;
+
+    TImage *below = nullptr;  // opaque red 100 x 100, in a 60 x 60 control
+    TEdit *box = nullptr;     // listed before the pictures, drawn above them
+    TImage *glass = nullptr;  // half-transparent blue PNG over the red
+    TImage *empty = nullptr;  // no picture: takes the mouse all the same
+    TLabel *caption = nullptr;
+
+    void belowClick() { events << "click below"; }
+    void glassClick() { events << "click glass"; }
+    void emptyClick() { events << "click empty"; }
+    void emptyEnter() { events << "enter empty"; }
+    void emptyLeave() { events << "leave empty"; }
+
+    QStringList events;
+};
+
+const FormDescription<SampleForm> SampleForm::description = {
+    .caption = "sample",
+    .bounds = {30, 40, 300, 200},
+    .controls = {
+        EditRow<SampleForm>{.field = &SampleForm::box, .bounds = {0, 150, 100, 30}, .visible = true,
+                            .text = "chữ", .font = {"Tahoma", 19, clBlack}},
+        ImageRow<SampleForm>{.field = &SampleForm::below, .bounds = {0, 0, 60, 60}, .visible = true,
+                             .onClick = &SampleForm::belowClick},
+        ImageRow<SampleForm>{.field = &SampleForm::glass, .bounds = {40, 40, 100, 150}, .visible = true,
+                             .onClick = &SampleForm::glassClick},
+        ImageRow<SampleForm>{.field = &SampleForm::empty, .bounds = {200, 0, 50, 50}, .visible = true,
+                             .onClick = &SampleForm::emptyClick, .onMouseEnter = &SampleForm::emptyEnter,
+                             .onMouseLeave = &SampleForm::emptyLeave},
+        LabelRow<SampleForm>{.field = &SampleForm::caption, .bounds = {150, 100, 10, 10}, .visible = true,
+                             .caption = "A&B", .font = {"Tahoma", 20, clYellow}},
+    },
+};
+
+class ControlsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Application::prepare(); }
+    void init();
+    void cleanup() { delete form; }
+    void paintOrder();
+    void mouse();
+    void doubleClickCountsOnce();
+    void labelMnemonic_data();
+    void labelMnemonic();
+    void labelGrowsFromTopLeft();
+    void wrappedLabelKeepsItsSize();
+    void windowGeometry();
+
+private:
+    SampleForm *form = nullptr;
+};
+
+void ControlsTest::init()
+{
+    form = new SampleForm;
+    QImage red(100, 100, QImage::Format_RGB888);
+    red.fill(Qt::red);
+    form->below->setPicture(red);
+    QImage glass(100, 100, QImage::Format_ARGB32);
+    glass.fill(QColor(0, 0, 255, 128));
+    form->glass->setPicture(glass);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void ControlsTest::paintOrder()
+{
+    const QImage shot = form->grab().toImage();
+    const QColor window = form->palette().color(QPalette::Window);
+
+    QCOMPARE(shot.pixelColor(10, 10), QColor(Qt::red));
+    // Cut to the control: the picture is 100 wide, the control 60.
+    QCOMPARE(shot.pixelColor(30, 65), window);
+    // The blue PNG is blended over the red picture beneath it, and over
+    // the window where nothing lies beneath.
+    const QColor overRed = shot.pixelColor(50, 50);
+    QVERIFY(overRed.red() > 100 && overRed.blue() > 100);
+    const QColor overWindow = shot.pixelColor(120, 50);
+    QVERIFY(overWindow.blue() > overWindow.red() && overWindow.red() > 100);
+    // Below its 100 x 100 picture the 150 high control shows the window.
+    QCOMPARE(shot.pixelColor(120, 145), window);
+    // The edit box was listed first but lies above the pictures.
+    QCOMPARE(shot.pixelColor(45, 160), form->box->palette().color(QPalette::Base));
+    // An image without a picture draws nothing.
+    QCOMPARE(shot.pixelColor(225, 25), window);
+}
+
+void ControlsTest::mouse()
+{
+    QTest::mouseMove(form, {225, 25});
+    QTest::mouseMove(form, {290, 190});
+    // Topmost takes the click: the glass lies over the red picture.
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, {50, 50});
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, {10, 10});
+    // Press on one control and release over another is no click.
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, {10, 10});
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, {225, 25});
+    // A hidden control takes nothing: the one beneath gets the click.
+    form->glass->setVisible(false);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, {50, 50});
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, {225, 25});
+
+    QCOMPARE(form->events, QStringList({"enter empty", "leave empty", "click glass", "click below",
+                                        "enter empty", "leave empty", "click below", "enter empty",
+                                        "click empty"}));
+}
+
+void ControlsTest::doubleClickCountsOnce()
+{
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, {10, 10});
+    QCOMPARE(form->events, QStringList{"click below"});
+}
+
+void ControlsTest::labelMnemonic_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("drawn");
+    QTest::addColumn<bool>("underlined");
+
+    QTest::newRow("single & underlines") << "A&B" << "AB" << true;
+    QTest::newRow("&& draws one &") << "A&&B" << "A&B" << false;
+    QTest::newRow("markup is text") << "<b>x</b>" << "<b>x</b>" << false;
+    QTest::newRow("Vietnamese") << "Tên Anh Hùng : Ngọc" << "Tên Anh Hùng : Ngọc" << false;
+}
+
+// The caption is drawn as the same text without mnemonic marks would be,
+// apart from the underline, and sized to what is drawn.
+void ControlsTest::labelMnemonic()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, drawn);
+    QFETCH(bool, underlined);
+
+    TLabel shown(form);
+    TLabel plain(form);
+    for (TLabel *label : {&shown, &plain})
+        label->setFont(form->caption->font());
+    shown.setCaption(caption);
+    plain.setCaption(QString(drawn).replace(u'&', QStringLiteral("&&")));
+
+    QCOMPARE(shown.Caption(), caption);
+    QCOMPARE(shown.size(), plain.size());
+    QVERIFY(qAbs(shown.width() - shown.fontMetrics().horizontalAdvance(drawn)) <= 1);
+    QCOMPARE(shown.grab().toImage() != plain.grab().toImage(), underlined);
+}
+
+void ControlsTest::labelGrowsFromTopLeft()
+{
+    TLabel *label = form->caption;
+    const QSize before = label->size();
+    label->setCaption(QStringLiteral("A much longer caption"));
+    QCOMPARE(label->pos(), QPoint(150, 100));
+    QVERIFY(label->width() > before.width());
+    label->setCaption(QString(200000, u'x'));
+    QVERIFY(label->width() > 1000);
+    QCOMPARE(label->Caption().size(), 200000);
+}
+
+void ControlsTest::wrappedLabelKeepsItsSize()
+{
+    TLabel label(form);
+    label.AutoSize = false;
+    label.WordWrap = true;
+    label.setGeometry(0, 0, 60, 53);
+    label.setCaption(QStringLiteral("Giới thiệu\r\nPascal và nhiều chữ nữa"));
+    QCOMPARE(label.size(), QSize(60, 53));
+}
+
+void ControlsTest::windowGeometry()
+{
+    QCOMPARE(form->pos(), QPoint(30, 40));
+    QCOMPARE(form->size(), QSize(300, 200));
+    form->setClientWidth(250);
+    form->setClientHeight(120);
+    QCOMPARE(form->size(), QSize(250, 120));
+    QCOMPARE(form->pos(), QPoint(30, 40));
+
+    form->close();
+    QVERIFY(form->isHidden());
+    form->Show();
+    QVERIFY(form->isVisible());
+
+    form->showMinimized();
+    form->Show();
+    QVERIFY(form->isMinimized());
+}
+
+QTEST_MAIN(ControlsTest)
+#include "tst_controls.moc"

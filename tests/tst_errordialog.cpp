@@ -1,0 +1,168 @@
+#include "dispatcher.h"
+#include "gameerror.h"
+#include "gamefixture.h"
+#include "tform.h"
+#include "timage.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+// Every handler runs through one dispatch point: an error ends the handler
+// at the failing step and is shown in the error dialog.
+class ErrorDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dialogText_data();
+    void dialogText();
+    void failingStepEndsHandler();
+    void handlersNeverNest();
+    void realDialog();
+    void answerEndsProgram_data();
+    void answerEndsProgram();
+};
+
+void ErrorDialogTest::dialogText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("firstPart");
+
+    QTest::newRow("full stop added") << "File not found" << "File not found.";
+    QTest::newRow("full stop kept") << "Invalid input." << "Invalid input.";
+    QTest::newRow("quoted path") << "Unable to open file \"img\\img.bmp\""
+                                 << "Unable to open file \"img\\img.bmp\".";
+    QTest::newRow("empty message") << "" << "";
+}
+
+void ErrorDialogTest::dialogText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, firstPart);
+    QCOMPARE(Dispatcher::dialogText(message),
+             firstPart + "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
+}
+
+void ErrorDialogTest::failingStepEndsHandler()
+{
+    RecordingReporter reporter;
+    Dispatcher::setReporter(&reporter);
+    QStringList steps;
+    Dispatcher::run([&] {
+        steps << "first";
+        throw GameError("Invalid input");
+        steps << "second";
+    });
+    Dispatcher::run([&] { steps << "next handler"; });
+    Dispatcher::setReporter(nullptr);
+
+    QCOMPARE(steps, QStringList({"first", "next handler"}));
+    QCOMPARE(reporter.messages, QStringList{"Invalid input."});
+    QCOMPARE(reporter.titles, QStringList{"tst_errordialog"});
+}
+
+// Hiding a widget under the pointer makes Qt send it a leave event at once,
+// from inside the handler that hid it. That leave must wait for the handler.
+void ErrorDialogTest::handlersNeverNest()
+{
+    RecordingReporter reporter;
+    Dispatcher::setReporter(&reporter);
+    TForm form("nesting", {100, 100, 200, 200});
+    TImage button(&form);
+    button.setGeometry(0, 0, 200, 200);
+    QStringList steps;
+    button.onMouseLeave = [&] { Dispatcher::run([&] { steps << "leave"; }); };
+    button.onClick = [&] {
+        Dispatcher::run([&] {
+            steps << "hide";
+            button.setVisible(false);
+            steps << "after hide";
+            throw GameError("stop");
+        });
+    };
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseMove(&form, {50, 50});
+    QTRY_VERIFY(button.underMouse());
+    QTest::mouseClick(&button, Qt::LeftButton, {}, {50, 50});
+    Dispatcher::setReporter(nullptr);
+
+    QCOMPARE(steps, QStringList({"hide", "after hide", "leave"}));
+    QCOMPARE(reporter.messages, QStringList{"stop."});
+}
+
+void ErrorDialogTest::realDialog()
+{
+    TForm window("behind", {50, 50, 120, 80});
+    TImage control(&window);
+    control.setGeometry(0, 0, 120, 80);
+    int clicksBehind = 0;
+    control.onClick = [&] { ++clicksBehind; };
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QAbstractButton *defaultButton = nullptr;
+    QAbstractButton *okButton = nullptr;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        defaultButton = box->defaultButton();
+        okButton = box->button(QMessageBox::Ok);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, {10, 10}); // blocked by the dialog
+        box->button(QMessageBox::Ok)->click();
+    });
+    bool after = false;
+    Dispatcher::run([] { throw GameError("Unable to open file \"img\\img.bmp\""); });
+    after = true;
+
+    QVERIFY(after);
+    QCOMPARE(title, QStringLiteral("tst_errordialog"));
+    QCOMPARE(text, Dispatcher::dialogText("Unable to open file \"img\\img.bmp\""));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(defaultButton, okButton);
+    QCOMPARE(clicksBehind, 0);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, {10, 10});
+    QCOMPARE(clicksBehind, 1);
+}
+
+void ErrorDialogTest::answerEndsProgram_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("Cancel") << "cancel" << QByteArray("before\n") << 0;
+    QTest::newRow("Escape") << "escape" << QByteArray("before\n") << 0;
+    QTest::newRow("close box") << "close" << QByteArray("before\n") << 0;
+    QTest::newRow("OK goes on") << "ok" << QByteArray("before\nafter\n") << 3;
+}
+
+void ErrorDialogTest::answerEndsProgram()
+{
+    QFETCH(QString, answer);
+    QFETCH(QByteArray, output);
+    QFETCH(int, status);
+
+    QProcess probe;
+    probe.setProgram(QCoreApplication::applicationDirPath() + "/errorexitprobe");
+    probe.setArguments({answer});
+    probe.start();
+    QVERIFY(probe.waitForFinished(20000));
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.readAllStandardOutput(), output);
+    QCOMPARE(probe.exitCode(), status);
+}
+
+QTEST_MAIN(ErrorDialogTest)
+#include "tst_errordialog.moc"

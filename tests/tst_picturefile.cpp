@@ -1,0 +1,222 @@
+#include "gameerror.h"
+#include "picturefile.h"
+#include "timage.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QtEndian>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+// Picture files are read from the img folder under the working directory,
+// chosen by extension, and every failure keeps the control as it was.
+class PictureFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void load_data();
+    void load();
+    void failedSwapKeepsControl();
+    void autoSizeTakesPictureSize();
+    void everySwapReadsTheFileAgain();
+    void unreadableFile();
+
+private:
+    static QByteArray hugePng();
+    static QByteArray encoded(QSize size, QColor color, const char *format);
+    static void write(const QString &name, const QByteArray &bytes);
+
+    QTemporaryDir *dir = nullptr;
+    QString previousDir;
+};
+
+QByteArray PictureFileTest::encoded(QSize size, QColor color, const char *format)
+{
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+void PictureFileTest::write(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+void PictureFileTest::init()
+{
+    dir = new QTemporaryDir;
+    previousDir = QDir::currentPath();
+    QDir::setCurrent(dir->path());
+    QDir().mkdir(QStringLiteral("img"));
+}
+
+void PictureFileTest::cleanup()
+{
+    QDir::setCurrent(previousDir);
+    delete dir;
+}
+
+// A real PNG whose header claims 100000 x 100000 pixels: a decoder that
+// trusted it would try to allocate 40 GB.
+QByteArray PictureFileTest::hugePng()
+{
+    QByteArray png = encoded({1, 1}, Qt::red, "PNG");
+    const int ihdr = png.indexOf("IHDR");
+    qToBigEndian<quint32>(100000, png.data() + ihdr + 4);
+    qToBigEndian<quint32>(100000, png.data() + ihdr + 8);
+    quint32 crc = 0xFFFFFFFF;
+    for (int i = ihdr; i < ihdr + 17; ++i) {
+        crc ^= quint8(png[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0u - (crc & 1)));
+    }
+    qToBigEndian<quint32>(~crc, png.data() + ihdr + 17);
+    return png;
+}
+
+void PictureFileTest::load_data()
+{
+    QTest::addColumn<QString>("fileName");  // created in img/, empty for none
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("path");      // as the game writes it
+    QTest::addColumn<QString>("error");     // the message, or how it starts
+    QTest::addColumn<QSize>("size");
+
+    const QByteArray bmp = encoded({30, 20}, Qt::red, "BMP");
+    const QByteArray png = encoded({30, 20}, Qt::blue, "PNG");
+
+    // A header that claims 100000 x 100000 pixels, with nothing behind it.
+    QByteArray huge = bmp.left(54);
+    qToLittleEndian<qint32>(100000, huge.data() + 18);
+    qToLittleEndian<qint32>(100000, huge.data() + 22);
+
+    QTest::newRow("bmp") << "pic.bmp" << bmp << "img\\pic.bmp" << "" << QSize(30, 20);
+    QTest::newRow("png") << "pic.png" << png << "img\\pic.png" << "" << QSize(30, 20);
+    QTest::newRow("extension in capitals") << "pic.BMP" << bmp << "img\\pic.BMP" << "" << QSize(30, 20);
+    QTest::newRow("missing file") << "" << QByteArray() << "img\\none.bmp"
+                                  << "Unable to open file \"img\\none.bmp\"" << QSize();
+    QTest::newRow("missing folder") << "" << QByteArray() << "pics\\pic.bmp"
+                                    << "Unable to open file \"pics\\pic.bmp\"" << QSize();
+    QTest::newRow("name in other case") << "pic.bmp" << bmp << "img\\PIC.bmp"
+                                        << "Unable to open file \"img\\PIC.bmp\"" << QSize();
+    QTest::newRow("empty bmp") << "empty.bmp" << QByteArray() << "img\\empty.bmp"
+                               << "Invalid picture file \"img\\empty.bmp\"" << QSize();
+    QTest::newRow("empty png") << "empty.png" << QByteArray() << "img\\empty.png"
+                               << "Invalid picture file \"img\\empty.png\"" << QSize();
+    QTest::newRow("bmp cut in the pixels") << "cut.bmp" << bmp.left(bmp.size() / 2) << "img\\cut.bmp"
+                                           << "Invalid picture file \"img\\cut.bmp\"" << QSize();
+    QTest::newRow("bmp cut after the header") << "cut.bmp" << bmp.left(54) << "img\\cut.bmp"
+                                              << "Invalid picture file \"img\\cut.bmp\"" << QSize();
+    QTest::newRow("bmp cut in the header") << "cut.bmp" << bmp.left(20) << "img\\cut.bmp"
+                                           << "Invalid picture file \"img\\cut.bmp\"" << QSize();
+    QTest::newRow("png cut short") << "cut.png" << png.left(png.size() - 20) << "img\\cut.png"
+                                   << "Invalid picture file \"img\\cut.png\"" << QSize();
+    QTest::newRow("wrong magic") << "junk.bmp" << QByteArray(500, 'x') << "img\\junk.bmp"
+                                 << "Invalid picture file \"img\\junk.bmp\"" << QSize();
+    QTest::newRow("png named bmp") << "pic.bmp" << png << "img\\pic.bmp"
+                                   << "Invalid picture file \"img\\pic.bmp\"" << QSize();
+    QTest::newRow("bmp named png") << "pic.png" << bmp << "img\\pic.png"
+                                   << "Invalid picture file \"img\\pic.png\"" << QSize();
+    QTest::newRow("other extension") << "pic.gif" << bmp << "img\\pic.gif"
+                                     << "Unknown picture file extension \"img\\pic.gif\"" << QSize();
+    QTest::newRow("huge bmp header") << "huge.bmp" << huge << "img\\huge.bmp"
+                                     << "Invalid picture file \"img\\huge.bmp\"" << QSize();
+    QTest::newRow("huge png header") << "huge.png" << hugePng() << "img\\huge.png"
+                                     << "Picture too large \"img\\huge.png\"" << QSize();
+    QTest::newRow("directory") << "dir.bmp/" << QByteArray() << "img\\dir.bmp"
+                               << "Unable to open file \"img\\dir.bmp\"" << QSize();
+}
+
+void PictureFileTest::load()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, path);
+    QFETCH(QString, error);
+    QFETCH(QSize, size);
+
+    if (fileName.endsWith(u'/'))
+        QVERIFY(QDir().mkdir(QStringLiteral("img/") + fileName));
+    else if (!fileName.isEmpty())
+        write(QStringLiteral("img/") + fileName, bytes);
+
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        const QImage picture = PictureFile::load(path.toStdString());
+        QVERIFY2(error.isEmpty(), "loaded a picture that should have failed");
+        QCOMPARE(picture.size(), size);
+    } catch (const GameError &e) {
+        QVERIFY2(QString::fromUtf8(e.what()).startsWith(error), e.what());
+        QVERIFY2(!error.isEmpty(), e.what());
+    }
+    QVERIFY(timer.elapsed() < 1000);
+}
+
+void PictureFileTest::failedSwapKeepsControl()
+{
+    TImage image(nullptr);
+    image.AutoSize = true;
+    image.setGeometry(5, 6, 7, 8);
+    write(QStringLiteral("img/good.bmp"), encoded({30, 20}, Qt::red, "BMP"));
+    write(QStringLiteral("img/bad.bmp"), "not a picture");
+    image.LoadFromFile("img\\good.bmp");
+    image.setVisible(true);
+
+    for (const char *path : {"img\\bad.bmp", "img\\none.bmp"}) {
+        QVERIFY_THROWS_EXCEPTION(GameError, image.LoadFromFile(path));
+        QCOMPARE(image.geometry(), QRect(5, 6, 30, 20));
+        QCOMPARE(image.Picture().pixelColor(0, 0), QColor(Qt::red));
+        QVERIFY(image.Visible());
+    }
+}
+
+void PictureFileTest::autoSizeTakesPictureSize()
+{
+    write(QStringLiteral("img/wide.bmp"), encoded({80, 10}, Qt::red, "BMP"));
+    TImage fixed(nullptr);
+    TImage sized(nullptr);
+    sized.AutoSize = true;
+    for (TImage *image : {&fixed, &sized}) {
+        image->setGeometry(3, -1, 40, 40);
+        image->LoadFromFile("img\\wide.bmp");
+    }
+    QCOMPARE(fixed.geometry(), QRect(3, -1, 40, 40));
+    QCOMPARE(sized.geometry(), QRect(3, -1, 80, 10));
+}
+
+void PictureFileTest::everySwapReadsTheFileAgain()
+{
+    TImage image(nullptr);
+    write(QStringLiteral("img/hover.bmp"), encoded({10, 10}, Qt::red, "BMP"));
+    image.LoadFromFile("img\\hover.bmp");
+    QCOMPARE(image.Picture().pixelColor(0, 0), QColor(Qt::red));
+    write(QStringLiteral("img/hover.bmp"), encoded({10, 10}, Qt::green, "BMP"));
+    image.LoadFromFile("img\\hover.bmp");
+    QCOMPARE(image.Picture().pixelColor(0, 0), QColor(Qt::green));
+}
+
+void PictureFileTest::unreadableFile()
+{
+    if (geteuid() == 0)
+        QSKIP("root reads every file");
+    write(QStringLiteral("img/locked.bmp"), encoded({10, 10}, Qt::red, "BMP"));
+    QFile::setPermissions(QStringLiteral("img/locked.bmp"), {});
+    QVERIFY_THROWS_EXCEPTION(GameError, PictureFile::load("img\\locked.bmp"));
+}
+
+QTEST_MAIN(PictureFileTest)
+#include "tst_picturefile.moc"

@@ -1,0 +1,111 @@
+#include "application.h"
+#include "gamefixture.h"
+#include "tbai1.h"
+#include "tbai2.h"
+#include "timage.h"
+#include "tindex.h"
+#include "tlabel.h"
+
+#include <QPointer>
+#include <QTest>
+
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Application::prepare(); }
+    void windowSet();
+    void titleScreen();
+    void smallTitlePicture();
+    void missingPictureFolder();
+    void otherWindowsOnlyHide();
+};
+
+void StartupTest::windowSet()
+{
+    GameFixture game;
+    game.start();
+
+    struct Expected
+    {
+        TForm *window;
+        const char *caption;
+        QRect designed;
+        bool visible;
+    };
+    const Expected windows[] = {
+        {main_window::index, "index", {211, 36, 1068, 589}, true},
+        {baihoc1::bai1, "Giới Thiệu Về Ngôn Ngữ Lập Trình", {349, 105, 863, 468}, false},
+        {baihoc2::bai2, "bai2", {161, 81, 1000, 604}, false},
+    };
+    for (const Expected &w : windows) {
+        QCOMPARE(w.window->windowTitle(), QString::fromUtf8(w.caption));
+        QCOMPARE(w.window->pos(), w.designed.topLeft());
+        QCOMPARE(w.window->size(), w.designed.size());
+        QCOMPARE(w.window->isVisible(), w.visible);
+    }
+    QVERIFY(main_window::index->isMainForm);
+    QVERIFY(!baihoc1::bai1->isMainForm);
+    QCOMPARE(baihoc1::bai1->Image1->geometry(), QRect(0, 0, 863, 468));
+    QVERIFY(baihoc1::bai1->Image1->Picture().isNull());
+    QVERIFY(game.reporter.messages.isEmpty());
+}
+
+void StartupTest::titleScreen()
+{
+    GameFixture game;
+    game.start();
+
+    const QList<QWidget *> shown = main_window::index->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *control : shown)
+        QCOMPARE(!control->isHidden(), control == main_window::index->nen || control == main_window::index->batdau);
+    QCOMPARE(main_window::index->nen->geometry(), QRect(0, -1, 1069, 590));
+}
+
+void StartupTest::smallTitlePicture()
+{
+    GameFixture game;
+    game.writePicture(QStringLiteral("img/img.bmp"), {800, 600}, Qt::darkCyan);
+    game.start();
+
+    QCOMPARE(main_window::index->nen->geometry(), QRect(0, -1, 800, 600));
+    const QImage shot = main_window::index->grab().toImage();
+    QCOMPARE(shot.pixelColor(10, 10), QColor(Qt::darkCyan));
+    QCOMPARE(shot.pixelColor(900, 300), main_window::index->palette().color(QPalette::Window));
+}
+
+// Both creation handlers run and fail in turn; the main window then opens
+// with nothing on it.
+void StartupTest::missingPictureFolder()
+{
+    GameFixture game;
+    game.removeFile(QStringLiteral("img"));
+    game.start();
+
+    QCOMPARE(game.reporter.messages, QStringList({"Unable to open file \"img\\img.bmp\".",
+                                                  "Unable to open file \"img\\nen1.bmp\"."}));
+    QVERIFY(main_window::index->isVisible());
+    for (QWidget *control : main_window::index->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY(control->isHidden());
+}
+
+void StartupTest::otherWindowsOnlyHide()
+{
+    GameFixture game;
+    game.start();
+    for (TForm *window : {static_cast<TForm *>(baihoc1::bai1), static_cast<TForm *>(baihoc2::bai2)}) {
+        window->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QPointer<TForm> same = window;
+        QVERIFY(window->close());
+        QVERIFY(same && window->isHidden());
+        QVERIFY(main_window::index->isVisible());
+        window->Show();
+        QVERIFY(window->isVisible());
+    }
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"

@@ -1,0 +1,15 @@
+#ifndef ICONART_H
+#define ICONART_H
+
+#include <QImage>
+#include <QList>
+
+// The program icon: a red badge with a golden "</>".
+class IconArt
+{
+public:
+    static const QList<int> &sizes();
+    static QImage icon(int side);
+};
+
+#endif

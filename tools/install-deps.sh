@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the game, or its tests, need and that
+# are not installed yet. Works as root and as a user with sudo.
+#   tools/install-deps.sh          what building and playing needs
+#   tools/install-deps.sh --tests  and what the tests need too
+set -eu
+
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core)
+if [ "${1:-}" = "--tests" ]; then
+    packages+=(xvfb x11-utils clang libclang-rt-14-dev)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+        || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,51 @@
+#ifndef TBAI2_H
+#define TBAI2_H
+
+#include "formdescription.h"
+#include "tform.h"
+
+#include <QString>
+
+class TEdit;
+class TImage;
+class TLabel;
+
+// The lesson window: a start screen with play and leaderboard buttons, then
+// a phone screen with a name box, then the player's name and score.
+class Tbai2 : public TForm
+{
+public:
+    Tbai2();
+
+    static const FormDescription<Tbai2> description;
+
+    TImage *choigame = nullptr;
+    TImage *bxh = nullptr;
+    TImage *choi = nullptr;
+    TLabel *cauhoi = nullptr;
+    TLabel *diemnv = nullptr;
+    TLabel *tennv = nullptr;
+    TEdit *nhapten = nullptr;
+    TImage *nen = nullptr;
+
+    void bxhClick();
+    void bxhMouseEnter();
+    void bxhMouseLeave();
+    void choigameClick();
+    void choigameMouseEnter();
+    void choigameMouseLeave();
+    void FormCreate();
+    void choiClick();
+    void nenClick();
+
+    void IntGame();
+    void VoGame();
+};
+
+namespace baihoc2 {
+extern Tbai2 *bai2;
+extern quint16 diem; // the player's score
+extern QString ten;  // the player's name
+}
+
+#endif // TBAI2_H

@@ -1,0 +1,67 @@
+#include "tbai2.h"
+
+// The lesson window as designed. No picture here sizes itself: the
+// background stays 1000 x 608 whatever it shows.
+const FormDescription<Tbai2> Tbai2::description = {
+    .caption = "bai2",
+    .bounds = {161, 81, 1000, 604},
+    .onCreate = &Tbai2::FormCreate,
+    .controls = {
+        ImageRow<Tbai2>{
+            .field = &Tbai2::nen,
+            .bounds = {0, 0, 1000, 608},
+            .visible = true,
+            .picture = ":/pictures/bai2_nen.png",
+            .onClick = &Tbai2::nenClick,
+        },
+        ImageRow<Tbai2>{
+            .field = &Tbai2::choigame,
+            .bounds = {776, 48, 202, 55},
+            .visible = true,
+            .picture = ":/pictures/choigame.bmp",
+            .onClick = &Tbai2::choigameClick,
+            .onMouseEnter = &Tbai2::choigameMouseEnter,
+            .onMouseLeave = &Tbai2::choigameMouseLeave,
+        },
+        ImageRow<Tbai2>{
+            .field = &Tbai2::bxh,
+            .bounds = {776, 192, 202, 55},
+            .visible = true,
+            .picture = ":/pictures/bxh.bmp",
+            .onClick = &Tbai2::bxhClick,
+            .onMouseEnter = &Tbai2::bxhMouseEnter,
+            .onMouseLeave = &Tbai2::bxhMouseLeave,
+        },
+        EditRow<Tbai2>{
+            .field = &Tbai2::nhapten,
+            .bounds = {248, 152, 344, 32},
+            .text = "Nhập tên bạn gái cậu vào đây vào đây",
+            .font = {"Tahoma", 19, clBlack},
+        },
+        ImageRow<Tbai2>{
+            .field = &Tbai2::choi,
+            .bounds = {320, 384, 192, 48},
+            .picture = ":/pictures/batdau.bmp",
+            .onClick = &Tbai2::choiClick,
+        },
+        LabelRow<Tbai2>{
+            .field = &Tbai2::cauhoi,
+            .bounds = {232, 96, 368, 56},
+            .caption = "hêhhehsohfuiosdfhiosfhosdhfjksfhjshdjfhsjdfhsjfhasjfhsjdfhjsdhfjs",
+            .transparent = false,
+            .color = clYellow,
+            .autoSize = false,
+            .alignment = Qt::AlignHCenter,
+        },
+        LabelRow<Tbai2>{
+            .field = &Tbai2::tennv,
+            .bounds = {144, 192, 55, 13},
+            .caption = "kimobaravu",
+        },
+        LabelRow<Tbai2>{
+            .field = &Tbai2::diemnv,
+            .bounds = {144, 208, 42, 13},
+            .caption = "1919109",
+        },
+    },
+};
