@@ -108,31 +108,31 @@ nhanvat ProfileReader::parse(std::istream &in)
 }
 
 ProfileReader::ProfileReader(std::istream &in)
-    : m_in(in)
-    , m_block(blockSize)
+    : in(in)
+    , block(blockSize)
 {
 }
 
 std::string ProfileReader::readLine()
 {
     std::string line;
-    while (m_pos < m_end || fillBlock()) {
-        const char *begin = m_block.data() + m_pos;
-        const char *end = m_block.data() + m_end;
+    while (pos < filled || fillBlock()) {
+        const char *begin = block.data() + pos;
+        const char *end = block.data() + filled;
         const char *stop = std::find_if(begin, end, endsLine);
         line.append(begin, stop);
-        m_pos += stop - begin;
+        pos += stop - begin;
         if (stop != end)
             break;
     }
 
     const int lineEnd = peek();
     if (lineEnd == '\n') {
-        ++m_pos;
+        ++pos;
     } else if (lineEnd == '\r') {
-        ++m_pos;
+        ++pos;
         if (peek() == '\n')
-            ++m_pos;
+            ++pos;
     }
     return line;
 }
@@ -140,7 +140,7 @@ std::string ProfileReader::readLine()
 void ProfileReader::skipBlanks()
 {
     for (int byte = peek(); byte >= 0 && byte <= ' '; byte = peek())
-        ++m_pos;
+        ++pos;
 }
 
 std::string ProfileReader::readLevelToken()
@@ -148,25 +148,25 @@ std::string ProfileReader::readLevelToken()
     std::string token;
     for (int byte = peek(); byte > ' ' && token.size() < maxLevelLength; byte = peek()) {
         token.push_back(static_cast<char>(byte));
-        ++m_pos;
+        ++pos;
     }
     return token;
 }
 
 int ProfileReader::peek()
 {
-    if (m_pos == m_end && !fillBlock())
+    if (pos == filled && !fillBlock())
         return -1;
-    const char byte = m_block[m_pos];
+    const char byte = block[pos];
     return byte == endOfFile ? -1 : static_cast<unsigned char>(byte);
 }
 
 bool ProfileReader::fillBlock()
 {
-    m_in.read(m_block.data(), static_cast<std::streamsize>(m_block.size()));
-    m_pos = 0;
-    m_end = static_cast<std::size_t>(m_in.gcount());
-    if (m_in.bad())
+    in.read(block.data(), static_cast<std::streamsize>(block.size()));
+    pos = 0;
+    filled = static_cast<std::size_t>(in.gcount());
+    if (in.bad())
         throw GameError("Disk read error");
-    return m_end > 0;
+    return filled > 0;
 }

@@ -32,10 +32,10 @@ private:
     int peek();
     bool fillBlock();
 
-    std::istream &m_in;
-    std::vector<char> m_block;
-    std::size_t m_pos = 0;
-    std::size_t m_end = 0;
+    std::istream &in;
+    std::vector<char> block;
+    std::size_t pos = 0;
+    std::size_t filled = 0;
 };
 
 #endif // PROFILEREADER_H
