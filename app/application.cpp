@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "controlaccessibility.h"
 #include "tbai1.h"
 #include "tbai2.h"
 #include "tindex.h"
@@ -30,14 +31,19 @@ int Application::run(int argc, char **argv)
 void Application::prepare()
 {
     // The windows are designed in Tahoma; where it is missing, DejaVu Sans
-    // draws the Vietnamese letters with all their marks.
-    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
-        QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+    // Condensed is about as wide and draws the Vietnamese letters with all
+    // their marks.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
+        QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                                   {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    }
 
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/pictures/icon/hoclaptrinh-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
+
+    ControlAccessibility::install();
 }
 
 void Application::createWindows()

@@ -11,7 +11,7 @@ class Application
 public:
     static int run(int argc, char **argv);
 
-    // Fonts and icon; needs a QApplication.
+    // Fonts, icon and what screen readers say; needs a QApplication.
     static void prepare();
 
     static void createWindows();

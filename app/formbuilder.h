@@ -43,6 +43,9 @@ private:
         if (row.picture)
             image->setPicture(QImage(QString::fromUtf8(row.picture)));
         image->AutoSize = row.autoSize;
+        image->AccessibleRole = row.accessibleRole;
+        if (row.accessibleName)
+            image->setAccessibleName(QString::fromUtf8(row.accessibleName));
         bindEvents(form, image, row);
         image->setVisible(row.visible);
     }
@@ -72,6 +75,9 @@ private:
         edit->setGeometry(row.bounds);
         applyFont(edit, row.font);
         edit->setText(QString::fromUtf8(row.text));
+        edit->setCursorPosition(0); // show the start of the text, as a text box does
+        if (row.accessibleName)
+            edit->setAccessibleName(QString::fromUtf8(row.accessibleName));
         edit->setVisible(row.visible);
         edits.push_back(edit);
     }

@@ -4,6 +4,7 @@
 #include "tcolor.h"
 #include "tfont.h"
 
+#include <QAccessible>
 #include <QRect>
 
 #include <variant>
@@ -32,6 +33,8 @@ struct ImageRow
     Handler<Form> onClick = nullptr;
     Handler<Form> onMouseEnter = nullptr;
     Handler<Form> onMouseLeave = nullptr;
+    const char *accessibleName = nullptr; // what a screen reader says
+    QAccessible::Role accessibleRole = QAccessible::Graphic;
 };
 
 template<class Form>
@@ -60,6 +63,7 @@ struct EditRow
     bool visible = false;
     const char *text = "";
     TFont font = {};
+    const char *accessibleName = nullptr;
 };
 
 template<class Form>

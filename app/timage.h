@@ -3,6 +3,7 @@
 
 #include "tcontrol.h"
 
+#include <QAccessible>
 #include <QImage>
 
 #include <string_view>
@@ -23,6 +24,7 @@ public:
     void LoadFromFile(std::string_view writtenPath);
 
     bool AutoSize = false;
+    QAccessible::Role AccessibleRole = QAccessible::Graphic;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

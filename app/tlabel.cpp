@@ -2,6 +2,23 @@
 
 #include <QPainter>
 
+namespace {
+
+// The text as the label draws it: "&&" is one "&", a single "&" is not drawn.
+QString withoutMnemonics(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && ++i == text.size())
+            break;
+        result += text[i];
+    }
+    return result;
+}
+
+} // namespace
+
 TLabel::TLabel(QWidget *parent)
     : TControl(parent)
 {
@@ -10,6 +27,7 @@ TLabel::TLabel(QWidget *parent)
 void TLabel::setCaption(const QString &text)
 {
     caption = text;
+    setAccessibleName(withoutMnemonics(shownText()));
     adjustSize();
     update();
 }

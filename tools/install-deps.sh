@@ -5,9 +5,9 @@
 #   tools/install-deps.sh --tests  and what the tests need too
 set -eu
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra)
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb x11-utils clang libclang-rt-14-dev)
+    packages+=(xvfb x11-utils clang libclang-rt-14-dev desktop-file-utils)
 fi
 
 missing=()

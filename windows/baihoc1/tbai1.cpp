@@ -10,7 +10,12 @@ const FormDescription<Tbai1> Tbai1::description = {
     .caption = "Giới Thiệu Về Ngôn Ngữ Lập Trình",
     .bounds = {349, 105, 863, 468},
     .controls = {
-        ImageRow<Tbai1>{.field = &Tbai1::Image1, .bounds = {0, 0, 863, 468}, .visible = true},
+        ImageRow<Tbai1>{
+            .field = &Tbai1::Image1,
+            .bounds = {0, 0, 863, 468},
+            .visible = true,
+            .accessibleName = "Giới thiệu",
+        },
     },
 };
 

@@ -13,6 +13,7 @@ const FormDescription<Tbai2> Tbai2::description = {
             .visible = true,
             .picture = ":/pictures/bai2_nen.png",
             .onClick = &Tbai2::nenClick,
+            .accessibleName = "Hình nền",
         },
         ImageRow<Tbai2>{
             .field = &Tbai2::choigame,
@@ -22,6 +23,8 @@ const FormDescription<Tbai2> Tbai2::description = {
             .onClick = &Tbai2::choigameClick,
             .onMouseEnter = &Tbai2::choigameMouseEnter,
             .onMouseLeave = &Tbai2::choigameMouseLeave,
+            .accessibleName = "Chơi game",
+            .accessibleRole = QAccessible::Button,
         },
         ImageRow<Tbai2>{
             .field = &Tbai2::bxh,
@@ -31,18 +34,23 @@ const FormDescription<Tbai2> Tbai2::description = {
             .onClick = &Tbai2::bxhClick,
             .onMouseEnter = &Tbai2::bxhMouseEnter,
             .onMouseLeave = &Tbai2::bxhMouseLeave,
+            .accessibleName = "bảng xếp hạng",
+            .accessibleRole = QAccessible::Button,
         },
         EditRow<Tbai2>{
             .field = &Tbai2::nhapten,
             .bounds = {248, 152, 344, 32},
             .text = "Nhập tên bạn gái cậu vào đây vào đây",
             .font = {"Tahoma", 19, clBlack},
+            .accessibleName = "Nhập tên",
         },
         ImageRow<Tbai2>{
             .field = &Tbai2::choi,
             .bounds = {320, 384, 192, 48},
             .picture = ":/pictures/batdau.bmp",
             .onClick = &Tbai2::choiClick,
+            .accessibleName = "Chơi",
+            .accessibleRole = QAccessible::Button,
         },
         LabelRow<Tbai2>{
             .field = &Tbai2::cauhoi,

@@ -1,0 +1,19 @@
+#ifndef CONTROLACCESSIBILITY_H
+#define CONTROLACCESSIBILITY_H
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+// Tells screen readers what the game's controls are: a label is static
+// text, a picture is a graphic or, when it acts as one, a button.
+class ControlAccessibility
+{
+public:
+    static void install();
+
+private:
+    static QAccessibleInterface *create(const QString &className, QObject *object);
+};
+
+#endif // CONTROLACCESSIBILITY_H
