@@ -1,12 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and runs every test headless:
-# the test suite, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer (leaks included), and a short fuzzing run of
-# the profile reader.
+# a short fuzzing run of the profile reader, the test suite, and the same
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer (leaks
+# included).
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh --tests
 export QT_QPA_PLATFORM=offscreen
+
+echo "== fuzzing the profile reader for ${FUZZ_SECONDS:=60} seconds"
+cmake -S . -B build-fuzz -G Ninja -DGAME_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+cmake --build build-fuzz
+findings=$(mktemp -d)
+corpus=$(mktemp -d)
+cp fuzz/corpus/* "$corpus"
+if ! build-fuzz/fuzz/fuzz_profilereader -max_total_time="$FUZZ_SECONDS" -artifact_prefix="$findings/" \
+    "$corpus" > "$findings/log" 2>&1; then
+    tail -n 60 "$findings/log"
+    echo "The fuzzer found a problem; the input that shows it is in $findings"
+    exit 1
+fi
+tail -n 1 "$findings/log"
+rm -rf "$corpus" "$findings"
 
 echo "== tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -23,12 +38,3 @@ LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure
 
-echo "== fuzzing the profile reader for ${FUZZ_SECONDS:=60} seconds"
-cmake -S . -B build-fuzz -G Ninja -DGAME_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
-cmake --build build-fuzz
-findings=$(mktemp -d)
-corpus=$(mktemp -d)
-cp fuzz/corpus/* "$corpus"
-build-fuzz/fuzz/fuzz_profilereader -max_total_time="$FUZZ_SECONDS" -artifact_prefix="$findings/" \
-    "$corpus" 2>&1 | tail -n 3
-rm -rf "$corpus" "$findings"
