@@ -29,12 +29,12 @@ QByteArray decoderFor(std::string_view path)
 }
 
 // Qt's bitmap decoder fills a truncated file's missing rows with black and
-// reports success. An uncompressed bitmap states how many bytes its pixels
-// take, so a short file is caught before decoding.
+// reports success. A bitmap whose pixels are not run-length encoded states
+// how many bytes they take, so a short file is caught before decoding.
 bool bitmapIsTruncated(QFile &file)
 {
     const QByteArray header = file.peek(34);
-    if (header.size() < 34 || !header.startsWith("BM"))
+    if (header.size() < 26 || !header.startsWith("BM"))
         return false; // the decoder itself rejects it
     const auto number = [&](int offset, int bytes) {
         qint64 value = 0;
@@ -44,11 +44,25 @@ bool bitmapIsTruncated(QFile &file)
     };
     const qint64 pixelsAt = number(10, 4);
     const qint64 infoSize = number(14, 4);
-    if (infoSize < 40 || number(30, 4) != 0) // old header, or compressed
-        return false;
-    const qint64 width = qint32(number(18, 4));
-    const qint64 height = qint32(number(22, 4));
-    const qint64 bitsPerPixel = number(28, 2);
+    qint64 width = 0;
+    qint64 height = 0;
+    qint64 bitsPerPixel = 0;
+    if (infoSize == 12) { // the old OS/2 header, with 16-bit sizes
+        width = qint16(number(18, 2));
+        height = qint16(number(20, 2));
+        bitsPerPixel = number(24, 2);
+    } else {
+        if (header.size() < 34 || infoSize < 40)
+            return false;
+        constexpr qint64 uncompressed = 0;
+        constexpr qint64 bitFields = 3; // uncompressed, with colour masks
+        const qint64 compression = number(30, 4);
+        if (compression != uncompressed && compression != bitFields)
+            return false;
+        width = qint32(number(18, 4));
+        height = qint32(number(22, 4));
+        bitsPerPixel = number(28, 2);
+    }
     const qint64 stride = (width * bitsPerPixel + 31) / 32 * 4;
     return width > 0 && file.size() < pixelsAt + stride * qAbs(height);
 }

@@ -1,0 +1,115 @@
+// The game as app/main.cpp starts it, in the working directory it is given,
+// played on to one screen and ended right after that screen is drawn:
+//   gamedriver title    the main window's first paint, with its title picture
+//   gamedriver menu     the menu
+//   gamedriver result   the lesson window's result, over the menu
+// For "menu" and "result" it prints how many bytes the decoded pictures on
+// screen take. An error dialog ends it with status 1.
+#include "application.h"
+#include "dispatcher.h"
+#include "errorreporter.h"
+#include "paintwatch.h"
+#include "tbai2.h"
+#include "tedit.h"
+#include "timage.h"
+#include "tindex.h"
+#include "tlabel.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+class ExitingReporter : public ErrorReporter
+{
+public:
+    bool report(const QString &, const QString &text) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        std::_Exit(1);
+    }
+};
+
+// A left press and release in the middle of the control, and the paint that
+// follows on the given widget.
+void clickAndWait(QWidget *control, QWidget *repainted)
+{
+    PaintWatch paint(repainted);
+    const QPointF middle = QRectF(control->rect()).center();
+    const QPointF global = control->mapToGlobal(middle);
+    QMouseEvent press(QEvent::MouseButtonPress, middle, global, Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(control, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, global, Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(control, &release);
+    paint.wait();
+}
+
+qint64 shownPictureBytes()
+{
+    qint64 bytes = 0;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        // TImage has no meta-object of its own, so findChildren<TImage *>
+        // would return every widget.
+        for (QWidget *child : window->findChildren<QWidget *>()) {
+            const auto *image = dynamic_cast<TImage *>(child);
+            if (image && image->isVisible())
+                bytes += image->Picture().sizeInBytes();
+        }
+    }
+    return bytes;
+}
+
+[[noreturn]] void endOn(const char *screen)
+{
+    if (std::strcmp(screen, "title") != 0)
+        std::printf("%lld\n", static_cast<long long>(shownPictureBytes()));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const char *screen = argc > 1 ? argv[1] : "title";
+
+    // Application::run, step by step.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ExitingReporter reporter;
+    Dispatcher::setReporter(&reporter);
+    Application::prepare();
+    Application::createWindows();
+
+    Tindex *index = main_window::index;
+    PaintWatch title(index->nen);
+    index->show();
+    title.wait();
+    if (std::strcmp(screen, "title") == 0)
+        endOn(screen);
+
+    clickAndWait(index->batdau, index->nen);
+    clickAndWait(index->nhanvat, index->nen);
+    if (std::strcmp(screen, "menu") == 0)
+        endOn(screen);
+
+    Tbai2 *lesson = baihoc2::bai2;
+    clickAndWait(index->bai2, lesson->nen);
+    clickAndWait(lesson->choigame, lesson->nen);
+    lesson->nhapten->setText(QStringLiteral("Minh"));
+    clickAndWait(lesson->choi, lesson->tennv);
+    if (std::strcmp(screen, "result") == 0)
+        endOn(screen);
+
+    std::fprintf(stderr, "unknown screen %s\n", screen);
+    return 2;
+}

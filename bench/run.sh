@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds a Release tree and measures the game against plain Qt: start-up
+# and peak memory against a bare window program, a hover swap against a
+# plain QImage load, and 10,000 hover cycles. Prints one line per figure:
+# the measured ratio, its target and PASS or MISS. The measurements behind
+# them go to build-bench/bench.log. Not part of the test run's pass/fail.
+#   bench/run.sh              BENCH_PAIRS=41 bench/run.sh  (more start-ups)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+root=$PWD
+build=$root/build-bench
+log=$build/bench.log
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target barewindow gamedriver launchbench swapbench hoverbench >/dev/null
+: >"$log"
+bench=$build/bench
+pairs=${BENCH_PAIRS:-21}
+
+cd "$root/assets"
+export QT_QPA_PLATFORM=offscreen
+echo "figure                                    measured   target    verdict"
+"$bench/launchbench" start-up "$bench/barewindow" "$bench/gamedriver" "$pairs" 2>>"$log"
+
+# On an X display too, when Xvfb is there: connecting to a display is part
+# of every program's start-up.
+if command -v Xvfb >/dev/null; then
+    exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp 2>/dev/null)
+    xvfb=$!
+    if read -r -t 20 display <&3; then
+        DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+            "$bench/launchbench" start-up "$bench/barewindow" "$bench/gamedriver" "$pairs" 2>>"$log"
+    fi
+    kill "$xvfb" 2>/dev/null || true
+fi
+
+"$bench/launchbench" memory "$bench/barewindow" "$bench/gamedriver" 2>>"$log"
+
+# Each swap measurement is a process of its own, alternating swap and plain
+# load, so that neither the allocator's state nor a busy moment of the
+# machine favours one of them.
+swaps=$build/swaps.csv
+: >"$swaps"
+rounds=9
+for round in $(seq "$rounds"); do
+    for picture in img.bmp nen1.bmp trai.bmp choigame.bmp dienthoai.png; do
+        for how in control QImage; do
+            "$bench/swapbench" -csv "swap:$picture $how" 2>>"$log" | grep WalltimeMilliseconds >>"$swaps"
+        done
+    done
+done
+cat "$swaps" >>"$log"
+medianOf() { grep -F "\"$1\"" "$swaps" | cut -d, -f4 | sort -g | sed -n "$(((rounds + 1) / 2))p"; }
+for picture in img.bmp nen1.bmp trai.bmp choigame.bmp dienthoai.png; do
+    awk -v picture="$picture" -v control="$(medianOf "$picture control")" -v plain="$(medianOf "$picture QImage")" \
+        -v rounds="$rounds" 'BEGIN {
+        ratio = control / plain
+        printf "%-40s %6.2f x  <= %4.2f x  %-4s  median of %d: swap %.3f ms, QImage %.3f ms\n",
+            "picture swap, " picture, ratio, 1.5, ratio <= 1.5 ? "PASS" : "MISS", rounds, control, plain
+    }'
+done
+
+"$bench/hoverbench" 2>>"$log"

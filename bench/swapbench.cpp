@@ -1,0 +1,60 @@
+// One hover swap of a picture control (TImage::LoadFromFile: read, decode,
+// replace, and the control's repaint) against a plain QImage load of the
+// same file, for each picture size the game uses. Run it in the game's
+// assets folder; bench/run.sh turns the -csv output into ratios.
+#include "timage.h"
+
+#include <QImage>
+#include <QTest>
+
+class SwapBench : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void swap_data();
+    void swap();
+};
+
+void SwapBench::swap_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("control");
+
+    for (const char *picture : {"img.bmp", "nen1.bmp", "trai.bmp", "choigame.bmp", "dienthoai.png"}) {
+        QTest::addRow("%s control", picture) << QString::fromLatin1(picture) << true;
+        QTest::addRow("%s QImage", picture) << QString::fromLatin1(picture) << false;
+    }
+}
+
+void SwapBench::swap()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, control);
+
+    const QString file = QStringLiteral("img/") + picture;
+    const QImage expected(file);
+    QVERIFY2(!expected.isNull(), qPrintable(file + QStringLiteral(" is missing: run in the assets folder")));
+
+    if (!control) {
+        QBENCHMARK {
+            const QImage loaded(file);
+            QVERIFY(!loaded.isNull());
+        }
+        return;
+    }
+
+    const std::string writtenPath = "img\\" + picture.toStdString();
+    TImage image(nullptr);
+    image.resize(expected.size());
+    image.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&image));
+    QBENCHMARK {
+        image.LoadFromFile(writtenPath);
+        image.repaint();
+    }
+    QCOMPARE(image.Picture(), expected);
+}
+
+QTEST_MAIN(SwapBench)
+#include "swapbench.moc"

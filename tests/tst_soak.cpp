@@ -1,0 +1,256 @@
+#include "application.h"
+#include "gamefixture.h"
+#include "tbai1.h"
+#include "tbai2.h"
+#include "tedit.h"
+#include "timage.h"
+#include "tindex.h"
+#include "tlabel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QColor olive(128, 128, 0);
+const QColor silver(192, 192, 192);
+
+constexpr int hoverCycles = 100000;
+
+// Under AddressSanitizer freed memory waits in a quarantine and the resident
+// size creeps up by itself; LeakSanitizer checks for leaks there instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool residentSizeIsMeaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool residentSizeIsMeaningful = false;
+#else
+constexpr bool residentSizeIsMeaningful = true;
+#endif
+#else
+constexpr bool residentSizeIsMeaningful = true;
+#endif
+
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line; !(line = status.readLine()).isEmpty();) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+QColor seenAt(QWidget *window, QPoint point)
+{
+    return window->grab().toImage().pixelColor(point);
+}
+
+bool isFlat(const QImage &image, QColor colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != colour)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Points at the middle of a control and clicks there, as a person does.
+void click(QWidget *control)
+{
+    QWidget *window = control->window();
+    const QPoint middle = control->rect().center();
+    QTest::mouseMove(window, control->mapTo(window, middle));
+    QTest::mouseClick(control, Qt::LeftButton, {}, middle);
+}
+
+// The headless platform cannot raise a window and hands the pointer to the
+// first window under it, so the windows in front of the lesson step aside.
+void stepAsideForLesson()
+{
+    for (QWidget *window : {static_cast<QWidget *>(main_window::index), static_cast<QWidget *>(baihoc1::bai1)})
+        window->move(window->x() + 3000, window->y());
+}
+
+// Letters beyond ASCII come as key events with their text, as from an input method.
+void type(QWidget *box, const QString &text)
+{
+    for (QChar letter : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+}
+
+void openLesson()
+{
+    click(main_window::index->batdau);
+    click(main_window::index->nhanvat);
+    click(main_window::index->bai2);
+    QVERIFY(QTest::qWaitForWindowExposed(baihoc2::bai2));
+    stepAsideForLesson();
+}
+
+} // namespace
+
+// The game over a long session: many hovers on one button, and every screen
+// in turn, with the real windows.
+class SoakTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void hoverCyclesOnPlayButton();
+    void playThrough_data();
+    void playThrough();
+};
+
+void SoakTest::initTestCase()
+{
+    Application::prepare();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+// Every cycle is a real mouse move onto the button and one off it again.
+void SoakTest::hoverCyclesOnPlayButton()
+{
+    GameFixture game;
+    game.start();
+    openLesson();
+    Tbai2 *lesson = baihoc2::bai2;
+    TImage *button = lesson->choigame;
+    const QPoint onButton = button->geometry().center();
+    const QPoint offButton(400, 300);
+    const QColor plain = GameFixture::colorOf("choigame.bmp");
+    const QColor hovered = GameFixture::colorOf("choigame_2.bmp");
+    QTest::mouseMove(lesson, offButton);
+
+    QElapsedTimer timer;
+    timer.start();
+    long residentEarly = 0;
+    for (int cycle = 1; cycle <= hoverCycles; ++cycle) {
+        QTest::mouseMove(lesson, onButton);
+        QTest::mouseMove(lesson, offButton);
+        if (cycle == hoverCycles / 5)
+            residentEarly = residentKilobytes();
+    }
+    const long residentLate = residentKilobytes();
+    qInfo("%d hover cycles in %lld ms; resident %ld KiB after %d cycles, %ld KiB after all", hoverCycles,
+          timer.elapsed(), residentEarly, hoverCycles / 5, residentLate);
+
+    QCOMPARE(game.reporter.messages, QStringList());
+    QCOMPARE(button->geometry(), QRect(776, 48, 202, 55));
+    QVERIFY(button->isVisible());
+    QCOMPARE(seenAt(lesson, onButton), plain);
+    if (residentSizeIsMeaningful) {
+        QVERIFY2(residentLate - residentEarly < 1024,
+                 qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(residentLate - residentEarly)));
+    }
+
+    // The pointer and the button still work as on the first hover.
+    QTest::mouseMove(lesson, onButton);
+    QCOMPARE(seenAt(lesson, onButton), hovered);
+    click(button);
+    QVERIFY(lesson->nhapten->isVisible());
+    QCOMPARE(seenAt(lesson, offButton), GameFixture::colorOf("dienthoai.png"));
+    QCOMPARE(game.reporter.messages, QStringList());
+}
+
+void SoakTest::playThrough_data()
+{
+    QTest::addColumn<QByteArray>("profile");
+    QTest::addColumn<QString>("heroPicture");
+    QTest::addColumn<QString>("heroCaption");
+    QTest::addColumn<QString>("playerName");
+
+    QTest::newRow("boy") << QByteArray("Minh\ntrai\n5\n") << "trai.bmp" << "Tên Anh Hùng : Minh" << "Thảo";
+    QTest::newRow("girl") << QByteArray("Lan\ngai\n12\n") << "gai.bmp" << "Tên Anh Hùng : Lan" << "Bích Ngọc";
+}
+
+// Title, hero, menu and its hovers, introduction, lesson and its hovers,
+// phone, result; then every window is checked as it stands at the end.
+void SoakTest::playThrough()
+{
+    QFETCH(QByteArray, profile);
+    QFETCH(QString, heroPicture);
+    QFETCH(QString, heroCaption);
+    QFETCH(QString, playerName);
+
+    GameFixture game;
+    game.writeProfile(profile);
+    game.start();
+    Tindex *index = main_window::index;
+    const QPoint indexBackground(50, 50);
+    QCOMPARE(seenAt(index, indexBackground), GameFixture::colorOf("img.bmp"));
+
+    click(index->batdau);
+    QCOMPARE(seenAt(index, indexBackground), GameFixture::colorOf("chonnv.bmp"));
+    QCOMPARE(seenAt(index, index->nhanvat->geometry().center()),
+             GameFixture::colorOf(qPrintable(heroPicture)));
+
+    click(index->nhanvat);
+    QCOMPARE(seenAt(index, indexBackground), GameFixture::colorOf("img_2.bmp"));
+    QCOMPARE(index->ten->Caption(), heroCaption);
+
+    // Corners where no letter of the entries lies.
+    const QPoint introEntry = index->gioithieu->geometry().bottomRight() - QPoint(2, 2);
+    const QPoint lessonEntry = index->bai2->geometry().bottomRight() - QPoint(2, 2);
+    QTest::mouseMove(index, introEntry);
+    QCOMPARE(seenAt(index, introEntry), olive);
+    QTest::mouseMove(index, lessonEntry);
+    QCOMPARE(seenAt(index, introEntry), silver);
+    QCOMPARE(seenAt(index, lessonEntry), olive);
+    QCOMPARE(index->thongtin->Caption(), QStringLiteral("Bài học đầu tiên : cấu trúc chương trình PASCAL"));
+    QTest::mouseMove(index, indexBackground);
+    QCOMPARE(seenAt(index, lessonEntry), silver);
+
+    click(index->gioithieu);
+    QVERIFY(QTest::qWaitForWindowExposed(baihoc1::bai1));
+    click(index->bai2);
+    Tbai2 *lesson = baihoc2::bai2;
+    QVERIFY(QTest::qWaitForWindowExposed(lesson));
+    const QPoint lessonBackground(400, 300);
+    QCOMPARE(seenAt(lesson, lessonBackground), GameFixture::colorOf("nen1.bmp"));
+    stepAsideForLesson();
+
+    const QPoint play = lesson->choigame->geometry().center();
+    const QPoint board = lesson->bxh->geometry().center();
+    QTest::mouseMove(lesson, play);
+    QCOMPARE(seenAt(lesson, play), GameFixture::colorOf("choigame_2.bmp"));
+    QTest::mouseMove(lesson, board);
+    QCOMPARE(seenAt(lesson, play), GameFixture::colorOf("choigame.bmp"));
+    QCOMPARE(seenAt(lesson, board), GameFixture::colorOf("bxh_2.bmp"));
+    QTest::mouseMove(lesson, lessonBackground);
+    QCOMPARE(seenAt(lesson, board), GameFixture::colorOf("bxh.bmp"));
+
+    click(lesson->choigame);
+    QCOMPARE(lesson->size(), QSize(823, 500));
+    QCOMPARE(seenAt(lesson, lessonBackground), GameFixture::colorOf("dienthoai.png"));
+    QTest::mouseClick(lesson->nhapten, Qt::LeftButton);
+    QTest::keyClick(lesson->nhapten, Qt::Key_A, Qt::ControlModifier);
+    type(lesson->nhapten, playerName);
+    click(lesson->choi);
+
+    // The end: the result on the phone, the menu behind it, the introduction open.
+    QCOMPARE(game.reporter.messages, QStringList());
+    QCOMPARE(baihoc2::ten, playerName);
+    QCOMPARE(lesson->tennv->Caption(), QStringLiteral("Tên bạn : ") + playerName);
+    QCOMPARE(lesson->diemnv->Caption(), QStringLiteral("0"));
+    QVERIFY(lesson->tennv->isVisible() && lesson->diemnv->isVisible());
+    QVERIFY(!lesson->nhapten->isVisible() && !lesson->choi->isVisible());
+    QVERIFY(!lesson->choigame->isVisible() && !lesson->bxh->isVisible());
+    const QImage result = lesson->grab().toImage();
+    QCOMPARE(result.pixelColor(lessonBackground), GameFixture::colorOf("dienthoai.png"));
+    const QImage nameDrawn = result.copy(lesson->tennv->geometry());
+    QVERIFY2(!isFlat(nameDrawn, GameFixture::colorOf("dienthoai.png")), "the player's name is not drawn");
+    QVERIFY(index->isVisible() && baihoc1::bai1->isVisible() && lesson->isVisible());
+    QCOMPARE(seenAt(index, indexBackground), GameFixture::colorOf("img_2.bmp"));
+    QCOMPARE(index->ten->Caption(), heroCaption);
+}
+
+QTEST_MAIN(SoakTest)
+#include "tst_soak.moc"
