@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QIcon>
 
 int Application::run(int argc, char **argv)
@@ -32,11 +31,9 @@ void Application::prepare()
 {
     // The windows are designed in Tahoma; where it is missing, DejaVu Sans
     // Condensed is about as wide and draws the Vietnamese letters with all
-    // their marks.
-    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
-        QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                                   {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
-    }
+    // their marks. Qt tries a substitute only when Tahoma itself is missing.
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
 
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})

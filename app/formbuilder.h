@@ -41,7 +41,7 @@ private:
         form->*row.field = image;
         image->setGeometry(row.bounds);
         if (row.picture)
-            image->setPicture(QImage(QString::fromUtf8(row.picture)));
+            image->setEmbeddedPicture(QString::fromUtf8(row.picture));
         image->AutoSize = row.autoSize;
         image->AccessibleRole = row.accessibleRole;
         if (row.accessibleName)

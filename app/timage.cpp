@@ -9,8 +9,24 @@ TImage::TImage(QWidget *parent)
 {
 }
 
+const QImage &TImage::Picture() const
+{
+    if (!embedded.isEmpty()) {
+        picture = QImage(embedded);
+        embedded.clear();
+    }
+    return picture;
+}
+
+void TImage::setEmbeddedPicture(const QString &resource)
+{
+    embedded = resource;
+    update();
+}
+
 void TImage::setPicture(const QImage &image)
 {
+    embedded.clear();
     picture = image;
     if (AutoSize)
         resize(picture.size());
@@ -24,7 +40,7 @@ void TImage::LoadFromFile(std::string_view writtenPath)
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (picture.isNull())
+    if (Picture().isNull())
         return;
     QPainter painter(this);
     painter.drawImage(0, 0, picture);

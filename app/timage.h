@@ -16,8 +16,12 @@ class TImage : public TControl
 public:
     explicit TImage(QWidget *parent);
 
-    const QImage &Picture() const { return picture; }
+    const QImage &Picture() const;
     void setPicture(const QImage &image);
+
+    // A picture built into the program, decoded only when it is first
+    // needed: most of them are replaced by a file before they are ever seen.
+    void setEmbeddedPicture(const QString &resource);
 
     // Reads the file again on every call. On failure throws, and the control
     // keeps its picture, size and visibility.
@@ -30,7 +34,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage picture;
+    mutable QImage picture;
+    mutable QString embedded;
 };
 
 #endif // TIMAGE_H
