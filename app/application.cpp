@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "controlaccessibility.h"
+#include "pictureprefetch.h"
 #include "tbai1.h"
 #include "tbai2.h"
 #include "tindex.h"
@@ -36,7 +37,9 @@ void Application::prepare()
                                {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
 
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    // Window managers draw the window's icon at 64 pixels or less; the
+    // 256-pixel one, for the desktop's menus, would only slow the start.
+    for (int size : {16, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/pictures/icon/hoclaptrinh-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
 
@@ -45,6 +48,9 @@ void Application::prepare()
 
 void Application::createWindows()
 {
+    // The creation handlers read two full-window pictures; they are decoded
+    // on other threads while the windows build their controls.
+    PicturePrefetch startPictures({"img\\img.bmp", "img\\nen1.bmp"});
     createForm(main_window::index);
     main_window::index->isMainForm = true;
     createForm(baihoc1::bai1);

@@ -2,6 +2,7 @@
 
 #include "gameerror.h"
 #include "gamepath.h"
+#include "pictureprefetch.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -70,6 +71,13 @@ bool bitmapIsTruncated(QFile &file)
 } // namespace
 
 QImage PictureFile::load(std::string_view writtenPath)
+{
+    if (auto prefetched = PicturePrefetch::take(writtenPath))
+        return prefetched->get();
+    return read(writtenPath);
+}
+
+QImage PictureFile::read(std::string_view writtenPath)
 {
     QFile file(GamePath::native(writtenPath));
     if (!file.open(QIODevice::ReadOnly))
