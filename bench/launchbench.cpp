@@ -1,5 +1,7 @@
 // Start-up time or peak memory of the game against a bare Qt window
-// program, measured side by side from process start to process end:
+// program, measured side by side from process start to process end. Each
+// figure has a floor beside it: the same ratio for a bare window that only
+// shows what the game's screen cannot do without (its picture, its text).
 //   launchbench start-up <barewindow> <gamedriver> [pairs]
 //   launchbench memory <barewindow> <gamedriver>
 // Run it in the game's assets folder. Start-ups alternate, bare window then
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -95,24 +98,31 @@ void compareStartUp(const std::string &bare, const std::string &game, int pairs)
     // The first runs fill the file cache.
     for (int i = 0; i < 3; ++i) {
         launch({bare});
+        launch({bare, "title"});
         launch({game, "title"});
     }
 
-    std::vector<double> bareTimes, gameTimes;
+    std::vector<double> bareTimes, floorTimes, gameTimes;
     for (int i = 0; i < pairs; ++i) {
         const Launch b = launch({bare});
+        const Launch f = launch({bare, "title"});
         const Launch g = launch({game, "title"});
         bareTimes.push_back(b.milliseconds);
+        floorTimes.push_back(f.milliseconds);
         gameTimes.push_back(g.milliseconds);
-        std::fprintf(stderr, "start-up %2d: bare %.1f ms, game %.1f ms\n", i + 1, b.milliseconds, g.milliseconds);
+        std::fprintf(stderr, "start-up %2d: bare %.1f ms, bare with title picture %.1f ms, game %.1f ms\n", i + 1,
+                     b.milliseconds, f.milliseconds, g.milliseconds);
     }
     const double bareTime = median(bareTimes);
+    const double floorTime = median(floorTimes);
     const double gameTime = median(gameTimes);
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     const std::string figure = std::string("start-up to first paint, ") + (platform ? platform : "default");
     char detail[200];
     std::snprintf(detail, sizeof detail, "median of %d: game %.1f ms, bare window %.1f ms", pairs, gameTime, bareTime);
     printBenchRow(figure.c_str(), gameTime / bareTime, 1.15, detail);
+    std::snprintf(detail, sizeof detail, "median of %d: %.1f ms", pairs, floorTime);
+    printBenchRow("  floor: bare window with title picture", floorTime / bareTime, 1.15, detail);
 }
 
 // The allowance over the bare window is twice the decoded pictures on
@@ -123,6 +133,10 @@ void compareMemory(const std::string &bare, const std::string &game)
     for (int i = 0; i < 5; ++i)
         barePeaks.push_back(launch({bare}).peakKilobytes);
     const long barePeak = median(barePeaks);
+    std::vector<long> floorPeaks;
+    for (int i = 0; i < 5; ++i)
+        floorPeaks.push_back(launch({bare, "menu"}).peakKilobytes);
+    const long floorPeak = median(floorPeaks);
 
     for (const char *screen : {"menu", "result"}) {
         std::vector<long> peaks;
@@ -140,6 +154,10 @@ void compareMemory(const std::string &bare, const std::string &game)
                       peak, barePeak, pictureBytes / 1024.0);
         const std::string figure = std::string("extra memory at the ") + screen + " / allowance";
         printBenchRow(figure.c_str(), (peak - barePeak) / allowance, 1.0, detail);
+        if (std::strcmp(screen, "menu") == 0) {
+            std::snprintf(detail, sizeof detail, "peak RSS: %ld KiB", floorPeak);
+            printBenchRow("  floor: bare window with picture, text", (floorPeak - barePeak) / allowance, 1.0, detail);
+        }
     }
 }
 
