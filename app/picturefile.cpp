@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <filesystem>
+
 namespace {
 
 // The largest picture the game agrees to decode. Every picture it uses is
@@ -79,8 +81,12 @@ QImage PictureFile::load(std::string_view writtenPath)
 
 QImage PictureFile::read(std::string_view writtenPath)
 {
-    QFile file(GamePath::native(writtenPath));
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a plain file is read: opening a named pipe would wait for a
+    // writer for ever.
+    const std::filesystem::path path = GamePath::native(writtenPath);
+    std::error_code error;
+    QFile file(path);
+    if (!std::filesystem::is_regular_file(path, error) || !file.open(QIODevice::ReadOnly))
         throw GameError("Unable to open file " + quoted(writtenPath));
 
     const QByteArray format = decoderFor(writtenPath);

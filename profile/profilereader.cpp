@@ -24,7 +24,8 @@ bool endsLine(char byte)
 }
 
 // Says why the profile cannot be opened, before trying: a directory opens
-// fine on Linux and would only fail later, on the first read.
+// fine on Linux and would only fail later, on the first read, and opening a
+// named pipe would wait for a writer for ever.
 void checkOpenable(const std::filesystem::path &path)
 {
     namespace fs = std::filesystem;
@@ -43,7 +44,7 @@ void checkOpenable(const std::filesystem::path &path)
         throw GameError("File not found");
     if (error)
         throw GameError(error == std::errc::permission_denied ? "Access denied" : "Disk read error");
-    if (fs::is_directory(fileStatus))
+    if (!fs::is_regular_file(fileStatus))
         throw GameError("Access denied");
 }
 

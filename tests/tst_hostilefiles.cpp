@@ -17,12 +17,13 @@
 #include <cstring>
 #include <filesystem>
 #include <malloc.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 // What stands at a picture's path.
-enum class Place { File, Directory, Unreadable, LinkLoop };
+enum class Place { File, Directory, NamedPipe, Unreadable, LinkLoop };
 
 const QPoint lessonEmptySpot(400, 300);
 
@@ -344,6 +345,9 @@ void place(GameFixture &game, const QString &relativePath, Place kind, const QBy
     case Place::Directory:
         QVERIFY(QDir().mkpath(path));
         break;
+    case Place::NamedPipe:
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
     case Place::LinkLoop: {
         // img/x -> img/x.loop -> img/x
         std::error_code error;
@@ -419,6 +423,7 @@ void HostileFilesTest::picture_data()
         }
         row("PNG decompression bomb", Place::File, decompressionBomb(), png ? tooLarge : invalid);
         row("directory", Place::Directory, {}, cannotOpen);
+        row("named pipe", Place::NamedPipe, {}, cannotOpen);
         row("no read permission", Place::Unreadable, genuine, cannotOpen);
         row("symbolic link loop", Place::LinkLoop, {}, cannotOpen);
     }

@@ -11,13 +11,24 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const char *const profilePath = "data\\nv.kimobaravu";
 
-enum class Place { MissingFile, MissingFolder, FolderIsAFile, DirectoryInPlace, Unreadable, ReadError, Valid, BadLevel };
+enum class Place {
+    MissingFile,
+    MissingFolder,
+    FolderIsAFile,
+    DirectoryInPlace,
+    NamedPipeInPlace,
+    Unreadable,
+    ReadError,
+    Valid,
+    BadLevel,
+};
 
 void writeProfile(const QByteArray &bytes)
 {
@@ -41,6 +52,10 @@ void preparePlace(Place place)
         break;
     case Place::DirectoryInPlace:
         QVERIFY(QDir().mkpath("data/nv.kimobaravu"));
+        break;
+    case Place::NamedPipeInPlace:
+        QVERIFY(QDir().mkdir("data"));
+        QCOMPARE(mkfifo("data/nv.kimobaravu", 0600), 0);
         break;
     case Place::Unreadable:
         writeProfile("An\ntrai\n5\n");
@@ -229,6 +244,7 @@ void TestProfileReader::openFailure_data()
     QTest::newRow("missing folder") << Place::MissingFolder << "Invalid filename";
     QTest::newRow("folder is a file") << Place::FolderIsAFile << "Invalid filename";
     QTest::newRow("directory in place of the file") << Place::DirectoryInPlace << "Access denied";
+    QTest::newRow("named pipe in place of the file") << Place::NamedPipeInPlace << "Access denied";
     QTest::newRow("unreadable file") << Place::Unreadable << "Access denied";
     QTest::newRow("read error") << Place::ReadError << "Disk read error";
 }
