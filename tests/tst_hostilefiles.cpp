@@ -27,6 +27,12 @@ enum class Place { File, Directory, NamedPipe, Unreadable, LinkLoop };
 
 const QPoint lessonEmptySpot(400, 300);
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool underAddressSanitizer = true;
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+
 // Peak resident memory over one action. Writing 5 to /proc/self/clear_refs
 // sets the peak back to the current size; in initTestCase the allocator is
 // told to give every large block pages of its own, so that a picture decoded
@@ -485,7 +491,9 @@ void HostileFilesTest::picture()
         QCOMPARE(control->Picture().pixelColor(0, 0), GameFixture::colorOf(qPrintable(picture)));
         QCOMPARE(control->Picture().size(), genuineSize);
         // The measure sees a large picture's own pages, so the limit below is not blind.
-        if (pictureKilobytes > 1024)
+        // The address sanitizer's allocator keeps freed memory resident and
+        // hands it out again, so there a new picture may add no pages at all.
+        if (!underAddressSanitizer && pictureKilobytes > 1024)
             QVERIFY2(grown > pictureKilobytes * 9 / 10, qPrintable(QStringLiteral("%1 KiB seen").arg(grown)));
     } else {
         QCOMPARE(game.reporter.messages.size(), 1);
