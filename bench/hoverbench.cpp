@@ -5,12 +5,12 @@
 // assets folder.
 #include "application.h"
 #include "benchrow.h"
+#include "processmemory.h"
 #include "tbai2.h"
 #include "timage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTest>
 
 #include <cstdio>
@@ -19,18 +19,6 @@ namespace {
 
 constexpr int cycles = 10000;
 constexpr int block = 1000;
-
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (QByteArray line; !(line = status.readLine()).isEmpty();) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -62,16 +50,16 @@ int main(int argc, char **argv)
         if (cycle % block == 0) {
             const double perCycle = timer.nsecsElapsed() / 1e3 / block;
             std::fprintf(stderr, "cycles %5d: %.1f us per cycle, %ld KiB resident\n", cycle, perCycle,
-                         residentKilobytes());
+                         ProcessMemory::residentKilobytes());
             if (cycle == block) {
                 firstBlock = perCycle;
-                residentAfterFirst = residentKilobytes();
+                residentAfterFirst = ProcessMemory::residentKilobytes();
             }
             lastBlock = perCycle;
             timer.restart();
         }
     }
-    const long residentAfterLast = residentKilobytes();
+    const long residentAfterLast = ProcessMemory::residentKilobytes();
     const QImage expected(QStringLiteral("img/choigame.bmp"));
     if (lesson->choigame->Picture() != expected) {
         std::fprintf(stderr, "the play button does not show choigame.bmp after the cycles\n");

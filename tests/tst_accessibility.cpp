@@ -1,5 +1,6 @@
 #include "application.h"
 #include "gamefixture.h"
+#include "playerinput.h"
 #include "tbai1.h"
 #include "tbai2.h"
 #include "tedit.h"
@@ -25,15 +26,6 @@ QAccessibleInterface *accessible(QWidget *control)
 QString nameOf(QWidget *control)
 {
     return accessible(control)->text(QAccessible::Name);
-}
-
-// Hovers a control and clicks it, as a player would.
-void click(QWidget *control)
-{
-    QWidget *window = control->window();
-    const QPoint inControl(control->width() / 2, control->height() / 2);
-    QTest::mouseMove(window, control->mapTo(window, inControl));
-    QTest::mouseClick(control, Qt::LeftButton, {}, inControl);
 }
 
 } // namespace
@@ -147,15 +139,15 @@ void AccessibilityTest::namesFollowThePlay()
     game.start();
     Tindex *index = main_window::index;
 
-    click(index->batdau);
-    click(index->nhanvat);
+    PlayerInput::click(index->batdau);
+    PlayerInput::click(index->nhanvat);
     QCOMPARE(nameOf(index->ten), QStringLiteral("Tên Anh Hùng : Minh"));
     QCOMPARE(nameOf(index->lv), QStringLiteral("LIVỜ : 5"));
     QCOMPARE(nameOf(index->thongtin), QString());
 
     QTest::mouseMove(index, index->bai2->geometry().center());
     QCOMPARE(nameOf(index->thongtin), QStringLiteral("Bài học đầu tiên : cấu trúc chương trình PASCAL"));
-    click(index->bai2);
+    PlayerInput::click(index->bai2);
 
     Tbai2 *lesson = baihoc2::bai2;
     QVERIFY(QTest::qWaitForWindowExposed(lesson));
@@ -166,14 +158,14 @@ void AccessibilityTest::namesFollowThePlay()
     QTest::mouseMove(lesson, lesson->choigame->geometry().center());
     QCOMPARE(lesson->choigame->Picture().pixelColor(10, 10), GameFixture::colorOf("choigame_2.bmp"));
     QCOMPARE(nameOf(lesson->choigame), QStringLiteral("Chơi game"));
-    click(lesson->choigame);
+    PlayerInput::click(lesson->choigame);
 
     QTest::mouseClick(lesson->nhapten, Qt::LeftButton);
     QTest::keyClick(lesson->nhapten, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(lesson->nhapten, QStringLiteral("Lan"));
     QCOMPARE(accessible(lesson->nhapten)->text(QAccessible::Value), QStringLiteral("Lan"));
     QCOMPARE(nameOf(lesson->nhapten), QStringLiteral("Nhập tên"));
-    click(lesson->choi);
+    PlayerInput::click(lesson->choi);
     QCOMPARE(nameOf(lesson->tennv), QStringLiteral("Tên bạn : Lan"));
     QCOMPARE(nameOf(lesson->diemnv), QStringLiteral("0"));
     QVERIFY(game.reporter.messages.isEmpty());

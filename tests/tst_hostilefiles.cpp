@@ -1,6 +1,8 @@
 #include "application.h"
 #include "dispatcher.h"
 #include "gamefixture.h"
+#include "playerinput.h"
+#include "processmemory.h"
 #include "tbai2.h"
 #include "timage.h"
 #include "tindex.h"
@@ -27,12 +29,6 @@ enum class Place { File, Directory, NamedPipe, Unreadable, LinkLoop };
 
 const QPoint lessonEmptySpot(400, 300);
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool underAddressSanitizer = true;
-#else
-constexpr bool underAddressSanitizer = false;
-#endif
-
 // Peak resident memory over one action. Writing 5 to /proc/self/clear_refs
 // sets the peak back to the current size; in initTestCase the allocator is
 // told to give every large block pages of its own, so that a picture decoded
@@ -42,29 +38,13 @@ class PeakMemory
 public:
     [[nodiscard]] bool start()
     {
-        QFile reset(QStringLiteral("/proc/self/clear_refs"));
-        if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
-            return false;
-        reset.close();
-        startKilobytes = field("VmRSS:");
+        startKilobytes = ProcessMemory::resetPeak() ? ProcessMemory::residentKilobytes() : -1;
         return startKilobytes > 0;
     }
 
-    long growthKilobytes() const { return field("VmHWM:") - startKilobytes; }
+    long growthKilobytes() const { return ProcessMemory::peakKilobytes() - startKilobytes; }
 
 private:
-    static long field(const char *name)
-    {
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            return -1;
-        for (QByteArray line; !(line = status.readLine()).isEmpty();) {
-            if (line.startsWith(name))
-                return line.mid(qstrlen(name)).trimmed().split(' ').first().toLong();
-        }
-        return -1;
-    }
-
     long startKilobytes = 0;
 };
 
@@ -243,15 +223,6 @@ QByteArray runLengthBitmapClaimingHugeSize()
     return bitmapFileHeader(14 + info.size() + 2, 14 + info.size()) + info + endOfBitmap;
 }
 
-// Points at the middle of a control and clicks there, as a person does.
-void click(QWidget *control)
-{
-    QWidget *window = control->window();
-    const QPoint middle = control->rect().center();
-    QTest::mouseMove(window, control->mapTo(window, middle));
-    QTest::mouseClick(control, Qt::LeftButton, {}, middle);
-}
-
 // The lesson window opened as from the menu, the pointer on an empty spot.
 // The headless platform hands the pointer to the first window under it, so
 // the main window steps aside.
@@ -285,16 +256,16 @@ const Reader readers[] = {
      [] { Dispatcher::run([] { main_window::index->FormCreate(); }); },
      [] { return main_window::index->nen; }},
     {"chonnv.bmp", [](GameFixture &) {},
-     [] { click(main_window::index->batdau); },
+     [] { PlayerInput::click(main_window::index->batdau); },
      [] { return main_window::index->nen; }},
     {"trai.bmp", [](GameFixture &) {},
-     [] { click(main_window::index->batdau); },
+     [] { PlayerInput::click(main_window::index->batdau); },
      [] { return main_window::index->nhanvat; }},
     {"gai.bmp", [](GameFixture &game) { game.writeProfile("Lan\ngai\n3\n"); },
-     [] { click(main_window::index->batdau); },
+     [] { PlayerInput::click(main_window::index->batdau); },
      [] { return main_window::index->nhanvat; }},
-    {"img_2.bmp", [](GameFixture &) { click(main_window::index->batdau); },
-     [] { click(main_window::index->nhanvat); },
+    {"img_2.bmp", [](GameFixture &) { PlayerInput::click(main_window::index->batdau); },
+     [] { PlayerInput::click(main_window::index->nhanvat); },
      [] { return main_window::index->nen; }},
     {"nen1.bmp", [](GameFixture &) {},
      [] { Dispatcher::run([] { baihoc2::bai2->FormCreate(); }); },
@@ -320,7 +291,7 @@ const Reader readers[] = {
      [] { QTest::mouseMove(baihoc2::bai2, lessonEmptySpot); },
      [] { return baihoc2::bai2->bxh; }},
     {"dienthoai.png", openLesson,
-     [] { click(baihoc2::bai2->choigame); },
+     [] { PlayerInput::click(baihoc2::bai2->choigame); },
      [] { return baihoc2::bai2->nen; }},
 };
 
@@ -493,7 +464,7 @@ void HostileFilesTest::picture()
         // The measure sees a large picture's own pages, so the limit below is not blind.
         // The address sanitizer's allocator keeps freed memory resident and
         // hands it out again, so there a new picture may add no pages at all.
-        if (!underAddressSanitizer && pictureKilobytes > 1024)
+        if (!ProcessMemory::underAddressSanitizer && pictureKilobytes > 1024)
             QVERIFY2(grown > pictureKilobytes * 9 / 10, qPrintable(QStringLiteral("%1 KiB seen").arg(grown)));
     } else {
         QCOMPARE(game.reporter.messages.size(), 1);
@@ -553,7 +524,7 @@ void HostileFilesTest::profile()
 
     QElapsedTimer timer;
     timer.start();
-    click(index->batdau);
+    PlayerInput::click(index->batdau);
     const qint64 reading = timer.elapsed();
     QVERIFY2(reading < 1000, qPrintable(QStringLiteral("reading took %1 ms").arg(reading)));
     if (!message.isEmpty()) {
@@ -570,7 +541,7 @@ void HostileFilesTest::profile()
                                              : GameFixture::colorOf(qPrintable(heroPicture)));
 
     timer.restart();
-    click(index->nhanvat);
+    PlayerInput::click(index->nhanvat);
     const QImage menu = index->grab().toImage();
     const qint64 showing = timer.elapsed();
     QVERIFY2(showing < 1000, qPrintable(QStringLiteral("the menu took %1 ms").arg(showing)));

@@ -1,6 +1,7 @@
 #include "application.h"
 #include "dispatcher.h"
 #include "gamefixture.h"
+#include "playerinput.h"
 #include "tbai2.h"
 #include "tedit.h"
 #include "timage.h"
@@ -131,18 +132,6 @@ void drawPlainText(QImage &image, QPoint topLeft, const QString &text, const QFo
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-// keyClicks knows only ASCII keys; other letters arrive as text alone, as
-// from an input method.
-void typeInto(TEdit *box, const QString &text)
-{
-    for (QChar character : text) {
-        if (character.unicode() < 0x80)
-            QTest::keyClicks(box, QString(character));
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
-    }
-}
-
 // The game started in a working directory of test pictures, with the lesson
 // window opened in front as from the main window's menu.
 class Lesson
@@ -183,7 +172,7 @@ public:
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Delete);
-        typeInto(box, name);
+        PlayerInput::type(box, name);
     }
 
     [[nodiscard]] bool go() { return clickAt(goRect.topLeft() + QPoint(90, 23)); }

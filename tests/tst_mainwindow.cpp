@@ -1,5 +1,6 @@
 #include "application.h"
 #include "gamefixture.h"
+#include "playerinput.h"
 #include "tbai1.h"
 #include "tbai2.h"
 #include "timage.h"
@@ -122,22 +123,10 @@ QString heroOf(const nhanvat &hero)
         .arg(hero.lv);
 }
 
-// Points at a place of the window and clicks there, as a person does.
-void clickAt(TControl *control, QPoint inControl)
-{
-    QTest::mouseMove(window(), control->mapTo(window(), inControl));
-    QTest::mouseClick(control, Qt::LeftButton, {}, inControl);
-}
-
-void click(TControl *control)
-{
-    clickAt(control, control->rect().center());
-}
-
 void goToMenu()
 {
-    click(window()->batdau);
-    click(window()->nhanvat);
+    PlayerInput::click(window()->batdau);
+    PlayerInput::click(window()->nhanvat);
 }
 
 // Captions of the visible windows, sorted.
@@ -192,13 +181,13 @@ void MainWindowTest::screens()
     QCOMPARE(shownScreen(), titleScreen);
     QVERIFY(screenshot().pixelColor(window()->batdau->geometry().center()) != GameFixture::colorOf("img.bmp"));
 
-    click(window()->batdau);
+    PlayerInput::click(window()->batdau);
     QCOMPARE(shownScreen(), heroScreen);
     QCOMPARE(seenOn(window()->nhanvat), QStringLiteral("trai.bmp"));
     QVERIFY(screenshot().pixelColor(window()->taonv->geometry().center()) != GameFixture::colorOf("chonnv.bmp"));
     QCOMPARE(heroOf(main_window::nv), QStringLiteral("Minh / trai / 5"));
 
-    click(window()->nhanvat);
+    PlayerInput::click(window()->nhanvat);
     QCOMPARE(shownScreen(), menuScreen);
     QCOMPARE(window()->ten->Caption(), QStringLiteral("Tên Anh Hùng : Minh"));
     QCOMPARE(window()->lv->Caption(), QStringLiteral("LIVỜ : 5"));
@@ -260,7 +249,7 @@ void MainWindowTest::failures()
     const nhanvat previous{"Cũ", 7, "trai"};
     main_window::nv = previous;
     if (failsOnHeroClick)
-        click(window()->batdau);
+        PlayerInput::click(window()->batdau);
     TControl *const failingControl = failsOnHeroClick ? static_cast<TControl *>(window()->nhanvat)
                                                       : window()->batdau;
 
@@ -268,7 +257,7 @@ void MainWindowTest::failures()
         game.removeFile(brokenFile);
     else
         game.writeProfile(brokenBytes);
-    click(failingControl);
+    PlayerInput::click(failingControl);
 
     QCOMPARE(game.reporter.messages, QStringList{message});
     QCOMPARE(shownScreen(), screenAfter);
@@ -283,7 +272,7 @@ void MainWindowTest::failures()
                 game.writePicture(brokenFile, picture.size, picture.color);
         }
     }
-    click(failingControl);
+    PlayerInput::click(failingControl);
 
     QCOMPARE(game.reporter.messages, QStringList{message});
     QCOMPARE(shownScreen(), failsOnHeroClick ? menuScreen : heroScreen);
@@ -341,12 +330,12 @@ void MainWindowTest::profiles()
 
     QElapsedTimer timer;
     timer.start();
-    click(window()->batdau);
+    PlayerInput::click(window()->batdau);
     const QString heroChoice = shownScreen();
     const QString heroSeen = seenOn(window()->nhanvat);
     // The whole hero, not only its picture, takes the click.
     TImage *const hero = window()->nhanvat;
-    clickAt(hero, QPoint(hero->width() - 2, hero->height() - 2));
+    PlayerInput::click(hero, QPoint(hero->width() - 2, hero->height() - 2));
     const QString menu = shownScreen();
     const qint64 elapsed = timer.elapsed();
 
@@ -485,13 +474,13 @@ void MainWindowTest::lessonWindows()
     TLabel *const control = intro ? window()->gioithieu : window()->bai2;
     TForm *const opened = intro ? static_cast<TForm *>(baihoc1::bai1) : baihoc2::bai2;
 
-    click(control);
+    PlayerInput::click(control);
     QVERIFY(QTest::qWaitForWindowExposed(opened));
     QVERIFY(QTest::qWaitForWindowActive(opened));
 
     window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window()));
-    click(control);
+    PlayerInput::click(control);
     QVERIFY(QTest::qWaitForWindowActive(opened));
 
     QStringList expectedWindows{window()->windowTitle(), opened->windowTitle()};
@@ -517,15 +506,15 @@ void MainWindowTest::exit()
     game.start();
     goToMenu();
     if (lessonsOpen) {
-        click(window()->gioithieu);
-        click(window()->bai2);
+        PlayerInput::click(window()->gioithieu);
+        PlayerInput::click(window()->bai2);
         QVERIFY(QTest::qWaitForWindowExposed(baihoc1::bai1));
         QVERIFY(QTest::qWaitForWindowExposed(baihoc2::bai2));
         QCOMPARE(visibleWindows().size(), 3);
     }
 
     QObject guard; // takes the timers with it when this row ends
-    QTimer::singleShot(0, &guard, [] { click(window()->thoat); });
+    QTimer::singleShot(0, &guard, [] { PlayerInput::click(window()->thoat); });
     QTimer::singleShot(5000, &guard, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(window()->isHidden());
@@ -552,9 +541,9 @@ void MainWindowTest::inertClicks()
     GameFixture game;
     game.start();
     if (screenClicks >= 1)
-        click(window()->batdau);
+        PlayerInput::click(window()->batdau);
     if (screenClicks >= 2)
-        click(window()->nhanvat);
+        PlayerInput::click(window()->nhanvat);
     QCOMPARE(shownScreen(), screen);
 
     TControl *const target = control == QLatin1String("nen") ? static_cast<TControl *>(window()->nen)

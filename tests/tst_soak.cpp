@@ -1,5 +1,7 @@
 #include "application.h"
 #include "gamefixture.h"
+#include "playerinput.h"
+#include "processmemory.h"
 #include "tbai1.h"
 #include "tbai2.h"
 #include "tedit.h"
@@ -9,7 +11,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTest>
 
 namespace {
@@ -18,32 +19,6 @@ const QColor olive(128, 128, 0);
 const QColor silver(192, 192, 192);
 
 constexpr int hoverCycles = 100000;
-
-// Under AddressSanitizer freed memory waits in a quarantine and the resident
-// size creeps up by itself; LeakSanitizer checks for leaks there instead.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool residentSizeIsMeaningful = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool residentSizeIsMeaningful = false;
-#else
-constexpr bool residentSizeIsMeaningful = true;
-#endif
-#else
-constexpr bool residentSizeIsMeaningful = true;
-#endif
-
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line; !(line = status.readLine()).isEmpty();) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 QColor seenAt(QWidget *window, QPoint point)
 {
@@ -61,15 +36,6 @@ bool isFlat(const QImage &image, QColor colour)
     return true;
 }
 
-// Points at the middle of a control and clicks there, as a person does.
-void click(QWidget *control)
-{
-    QWidget *window = control->window();
-    const QPoint middle = control->rect().center();
-    QTest::mouseMove(window, control->mapTo(window, middle));
-    QTest::mouseClick(control, Qt::LeftButton, {}, middle);
-}
-
 // The headless platform cannot raise a window and hands the pointer to the
 // first window under it, so the windows in front of the lesson step aside.
 void stepAsideForLesson()
@@ -78,18 +44,11 @@ void stepAsideForLesson()
         window->move(window->x() + 3000, window->y());
 }
 
-// Letters beyond ASCII come as key events with their text, as from an input method.
-void type(QWidget *box, const QString &text)
-{
-    for (QChar letter : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
-}
-
 void openLesson()
 {
-    click(main_window::index->batdau);
-    click(main_window::index->nhanvat);
-    click(main_window::index->bai2);
+    PlayerInput::click(main_window::index->batdau);
+    PlayerInput::click(main_window::index->nhanvat);
+    PlayerInput::click(main_window::index->bai2);
     QVERIFY(QTest::qWaitForWindowExposed(baihoc2::bai2));
     stepAsideForLesson();
 }
@@ -136,9 +95,9 @@ void SoakTest::hoverCyclesOnPlayButton()
         QTest::mouseMove(lesson, onButton);
         QTest::mouseMove(lesson, offButton);
         if (cycle == hoverCycles / 5)
-            residentEarly = residentKilobytes();
+            residentEarly = ProcessMemory::residentKilobytes();
     }
-    const long residentLate = residentKilobytes();
+    const long residentLate = ProcessMemory::residentKilobytes();
     qInfo("%d hover cycles in %lld ms; resident %ld KiB after %d cycles, %ld KiB after all", hoverCycles,
           timer.elapsed(), residentEarly, hoverCycles / 5, residentLate);
 
@@ -146,7 +105,9 @@ void SoakTest::hoverCyclesOnPlayButton()
     QCOMPARE(button->geometry(), QRect(776, 48, 202, 55));
     QVERIFY(button->isVisible());
     QCOMPARE(seenAt(lesson, onButton), plain);
-    if (residentSizeIsMeaningful) {
+    // Under the address sanitizer the resident size creeps up by itself;
+    // LeakSanitizer checks for leaks there instead.
+    if (!ProcessMemory::underAddressSanitizer) {
         QVERIFY2(residentLate - residentEarly < 1024,
                  qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(residentLate - residentEarly)));
     }
@@ -154,7 +115,7 @@ void SoakTest::hoverCyclesOnPlayButton()
     // The pointer and the button still work as on the first hover.
     QTest::mouseMove(lesson, onButton);
     QCOMPARE(seenAt(lesson, onButton), hovered);
-    click(button);
+    PlayerInput::click(button);
     QVERIFY(lesson->nhapten->isVisible());
     QCOMPARE(seenAt(lesson, offButton), GameFixture::colorOf("dienthoai.png"));
     QCOMPARE(game.reporter.messages, QStringList());
@@ -187,12 +148,12 @@ void SoakTest::playThrough()
     const QPoint indexBackground(50, 50);
     QCOMPARE(seenAt(index, indexBackground), GameFixture::colorOf("img.bmp"));
 
-    click(index->batdau);
+    PlayerInput::click(index->batdau);
     QCOMPARE(seenAt(index, indexBackground), GameFixture::colorOf("chonnv.bmp"));
     QCOMPARE(seenAt(index, index->nhanvat->geometry().center()),
              GameFixture::colorOf(qPrintable(heroPicture)));
 
-    click(index->nhanvat);
+    PlayerInput::click(index->nhanvat);
     QCOMPARE(seenAt(index, indexBackground), GameFixture::colorOf("img_2.bmp"));
     QCOMPARE(index->ten->Caption(), heroCaption);
 
@@ -208,9 +169,9 @@ void SoakTest::playThrough()
     QTest::mouseMove(index, indexBackground);
     QCOMPARE(seenAt(index, lessonEntry), silver);
 
-    click(index->gioithieu);
+    PlayerInput::click(index->gioithieu);
     QVERIFY(QTest::qWaitForWindowExposed(baihoc1::bai1));
-    click(index->bai2);
+    PlayerInput::click(index->bai2);
     Tbai2 *lesson = baihoc2::bai2;
     QVERIFY(QTest::qWaitForWindowExposed(lesson));
     const QPoint lessonBackground(400, 300);
@@ -227,13 +188,13 @@ void SoakTest::playThrough()
     QTest::mouseMove(lesson, lessonBackground);
     QCOMPARE(seenAt(lesson, board), GameFixture::colorOf("bxh.bmp"));
 
-    click(lesson->choigame);
+    PlayerInput::click(lesson->choigame);
     QCOMPARE(lesson->size(), QSize(823, 500));
     QCOMPARE(seenAt(lesson, lessonBackground), GameFixture::colorOf("dienthoai.png"));
     QTest::mouseClick(lesson->nhapten, Qt::LeftButton);
     QTest::keyClick(lesson->nhapten, Qt::Key_A, Qt::ControlModifier);
-    type(lesson->nhapten, playerName);
-    click(lesson->choi);
+    PlayerInput::type(lesson->nhapten, playerName);
+    PlayerInput::click(lesson->choi);
 
     // The end: the result on the phone, the menu behind it, the introduction open.
     QCOMPARE(game.reporter.messages, QStringList());

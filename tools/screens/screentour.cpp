@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "dispatcher.h"
+#include "playerinput.h"
 #include "profilereader.h"
 #include "tbai1.h"
 #include "tbai2.h"
@@ -71,21 +72,21 @@ bool ScreenTour::playLesson()
     bool done = expect(index->batdau->isVisible(), "the title screen")
         && save(index, QStringLiteral("01-title.png"));
 
-    click(index->batdau);
+    PlayerInput::click(index->batdau);
     done = done && expect(index->nhanvat->isVisible(), "the hero choice")
         && save(index, QStringLiteral("02-hero-boy.png"));
 
-    click(index->nhanvat);
+    PlayerInput::click(index->nhanvat);
     QTest::mouseMove(index, index->bai2->geometry().center());
     done = done && expect(index->bai2->isVisible(), "the menu")
         && save(index, QStringLiteral("04-menu.png"));
 
-    click(index->gioithieu);
+    PlayerInput::click(index->gioithieu);
     done = done && expect(QTest::qWaitForWindowExposed(baihoc1::bai1), "the introduction window")
         && save(baihoc1::bai1, QStringLiteral("05-introduction.png"));
     baihoc1::bai1->Close();
 
-    click(index->bai2);
+    PlayerInput::click(index->bai2);
     Tbai2 *lesson = baihoc2::bai2;
     done = done && expect(QTest::qWaitForWindowExposed(lesson), "the lesson window");
     // The headless platform hands the pointer to the first window under it,
@@ -97,14 +98,14 @@ bool ScreenTour::playLesson()
     QTest::mouseMove(lesson, lesson->choigame->geometry().center());
     done = done && save(lesson, QStringLiteral("07-lesson-play-hover.png"));
 
-    click(lesson->choigame);
+    PlayerInput::click(lesson->choigame);
     done = done && expect(lesson->nhapten->isVisible(), "the phone screen")
         && save(lesson, QStringLiteral("08-phone.png"));
 
     QTest::mouseClick(lesson->nhapten, Qt::LeftButton);
     QTest::keyClick(lesson->nhapten, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(lesson->nhapten, QStringLiteral("Lan"));
-    click(lesson->choi);
+    PlayerInput::click(lesson->choi);
     done = done && expect(lesson->tennv->isVisible(), "the result")
         && save(lesson, QStringLiteral("09-result.png"));
 
@@ -136,7 +137,7 @@ bool ScreenTour::heroGirl()
 
     if (!start(copy.path()))
         return false;
-    click(main_window::index->batdau);
+    PlayerInput::click(main_window::index->batdau);
     const bool done = expect(main_window::index->nhanvat->isVisible(), "the hero choice")
         && save(main_window::index, QStringLiteral("03-hero-girl.png"));
     stop();
@@ -165,7 +166,7 @@ bool ScreenTour::errorDialog()
     });
     watch.start(20);
     Dispatcher::setReporter(nullptr);
-    click(main_window::index->batdau);
+    PlayerInput::click(main_window::index->batdau);
     Dispatcher::setReporter(this);
     watch.stop();
 
@@ -202,14 +203,6 @@ bool ScreenTour::copyAssets(const QString &target) const
         }
     }
     return true;
-}
-
-void ScreenTour::click(QWidget *control)
-{
-    QWidget *window = control->window();
-    const QPoint inControl(control->width() / 2, control->height() / 2);
-    QTest::mouseMove(window, control->mapTo(window, inControl));
-    QTest::mouseClick(control, Qt::LeftButton, {}, inControl);
 }
 
 bool ScreenTour::save(QWidget *window, const QString &name)

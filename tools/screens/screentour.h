@@ -34,7 +34,6 @@ private:
     void stop();
     bool copyAssets(const QString &target) const;
 
-    static void click(QWidget *control);
     bool save(QWidget *window, const QString &name);
     bool expect(bool condition, const char *what);
 
