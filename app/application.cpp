@@ -37,8 +37,9 @@ void Application::prepare()
                                {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
 
     QIcon icon;
-    // Window managers draw the window's icon at 64 pixels or less; the
-    // 256-pixel one, for the desktop's menus, would only slow the start.
+    // Title bars and task switchers draw the window's icon at 128 pixels or
+    // less. QIcon decodes every file at once, and the 256-pixel one, for
+    // the desktop's menus, would take most of that time.
     for (int size : {16, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/pictures/icon/hoclaptrinh-%1.png").arg(size));
     QApplication::setWindowIcon(icon);

@@ -75,7 +75,7 @@ bool bitmapIsTruncated(QFile &file)
 QImage PictureFile::load(std::string_view writtenPath)
 {
     if (auto prefetched = PicturePrefetch::take(writtenPath))
-        return prefetched->get();
+        return *std::move(prefetched);
     return read(writtenPath);
 }
 

@@ -27,7 +27,7 @@ PicturePrefetch::~PicturePrefetch()
     // Each future of std::async waits for its thread as it is destroyed.
 }
 
-std::optional<std::future<QImage>> PicturePrefetch::take(std::string_view writtenPath)
+std::optional<QImage> PicturePrefetch::take(std::string_view writtenPath)
 {
     if (!running)
         return std::nullopt;
@@ -36,7 +36,7 @@ std::optional<std::future<QImage>> PicturePrefetch::take(std::string_view writte
         if (it->writtenPath == writtenPath) {
             std::future<QImage> picture = std::move(it->picture);
             pending.erase(it);
-            return picture;
+            return picture.get();
         }
     }
     return std::nullopt;

@@ -24,9 +24,10 @@ public:
     PicturePrefetch(const PicturePrefetch &) = delete;
     PicturePrefetch &operator=(const PicturePrefetch &) = delete;
 
-    // The running prefetch's picture for this path, which it gives up, or
-    // nothing when no prefetch holds the path.
-    static std::optional<std::future<QImage>> take(std::string_view writtenPath);
+    // The running prefetch's picture for this path, waited for and given
+    // up, or nothing when no prefetch holds the path. Throws the picture's
+    // error.
+    static std::optional<QImage> take(std::string_view writtenPath);
 
 private:
     struct Pending

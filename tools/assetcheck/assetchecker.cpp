@@ -26,8 +26,15 @@ QByteArray formatName(ExpectedAsset::Kind kind)
 QList<AssetChecker::Row> AssetChecker::check()
 {
     QList<Row> rows;
-    for (const ExpectedAsset &asset : ExpectedAsset::all())
-        rows << (asset.kind == ExpectedAsset::Kind::Profile ? checkProfile(asset) : checkPicture(asset));
+    for (const ExpectedAsset &asset : ExpectedAsset::all()) {
+        const QString file = QString::fromStdString(GamePath::native(asset.path).generic_string());
+        if (!QFileInfo::exists(file))
+            rows << Row{file, Status::Missing, QStringLiteral("-"), missingNote(file)};
+        else if (asset.kind == ExpectedAsset::Kind::Profile)
+            rows << checkProfile(asset, file);
+        else
+            rows << checkPicture(asset, file);
+    }
     return rows;
 }
 
@@ -46,12 +53,8 @@ QString AssetChecker::statusName(Status status)
     return QStringLiteral("error");
 }
 
-AssetChecker::Row AssetChecker::checkPicture(const ExpectedAsset &asset)
+AssetChecker::Row AssetChecker::checkPicture(const ExpectedAsset &asset, const QString &file)
 {
-    const QString file = QString::fromStdString(GamePath::native(asset.path).generic_string());
-    if (!QFileInfo::exists(file))
-        return {file, Status::Missing, QStringLiteral("-"), missingNote(file)};
-
     QImage picture;
     try {
         picture = PictureFile::load(asset.path);
@@ -73,12 +76,8 @@ AssetChecker::Row AssetChecker::checkPicture(const ExpectedAsset &asset)
     return {file, Status::Ok, sizeText(picture.size()), QString()};
 }
 
-AssetChecker::Row AssetChecker::checkProfile(const ExpectedAsset &asset)
+AssetChecker::Row AssetChecker::checkProfile(const ExpectedAsset &asset, const QString &file)
 {
-    const QString file = QString::fromStdString(GamePath::native(asset.path).generic_string());
-    if (!QFileInfo::exists(file))
-        return {file, Status::Missing, QStringLiteral("-"), missingNote(file)};
-
     nhanvat hero;
     try {
         hero = ProfileReader::read(asset.path);

@@ -25,8 +25,9 @@ public:
     static QString statusName(Status status);
 
 private:
-    static Row checkPicture(const ExpectedAsset &asset);
-    static Row checkProfile(const ExpectedAsset &asset);
+    // For a file that is there; file is its native path.
+    static Row checkPicture(const ExpectedAsset &asset, const QString &file);
+    static Row checkProfile(const ExpectedAsset &asset, const QString &file);
     static QString missingNote(const QString &file);
 };
 
