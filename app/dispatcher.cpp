@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QString>
 
 #include <cstdio>
@@ -18,10 +19,14 @@ std::deque<std::function<void()>> heldBack;
 ErrorReporter *replacement = nullptr;
 }
 
-void Dispatcher::run(std::function<void()> handler)
+void Dispatcher::run(std::function<void()> handler) noexcept
 {
     if (running) {
-        heldBack.push_back(std::move(handler));
+        try {
+            heldBack.push_back(std::move(handler));
+        } catch (...) {
+            std::fputs("An event was lost: no memory left to hold it back\n", stderr);
+        }
         return;
     }
     runNow(handler);
@@ -32,17 +37,17 @@ void Dispatcher::run(std::function<void()> handler)
     }
 }
 
-void Dispatcher::runNow(const std::function<void()> &handler)
+void Dispatcher::runNow(const std::function<void()> &handler) noexcept
 {
-    running = true;
+    // Whatever happens below, the next handler must not be held back for ever.
+    const QScopedValueRollback guard(running, true);
     try {
         handler();
     } catch (const std::exception &error) {
-        report(QString::fromUtf8(error.what()));
+        report(error.what());
     } catch (...) {
-        report(QStringLiteral("Unknown error"));
+        report("Unknown error");
     }
-    running = false;
 }
 
 void Dispatcher::setReporter(ErrorReporter *reporter)
@@ -64,12 +69,20 @@ QString Dispatcher::dialogTitle()
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-void Dispatcher::report(const QString &message)
+void Dispatcher::report(const char *message) noexcept
 {
-    MessageBoxReporter dialog;
-    ErrorReporter &reporter = replacement ? *replacement : dialog;
-    if (!reporter.report(dialogTitle(), dialogText(message))) {
-        std::fflush(nullptr);
-        std::_Exit(0);
+    try {
+        MessageBoxReporter dialog;
+        ErrorReporter &reporter = replacement ? *replacement : dialog;
+        if (reporter.report(dialogTitle(), dialogText(QString::fromUtf8(message))))
+            return;
+    } catch (...) {
+        // The dialog itself failed, most likely for want of memory. The
+        // error goes to the standard error stream and the game goes on, as
+        // after OK: the player can still close the window.
+        std::fprintf(stderr, "%s (the error dialog could not be shown)\n", message);
+        return;
     }
+    std::fflush(nullptr);
+    std::_Exit(0);
 }

@@ -16,7 +16,8 @@ class QString;
 class Dispatcher
 {
 public:
-    static void run(std::function<void()> handler);
+    // Never throws: Qt must not see an exception leave an event handler.
+    static void run(std::function<void()> handler) noexcept;
 
     // Replaces the error dialog, for tests; nullptr restores the real one.
     static void setReporter(ErrorReporter *reporter);
@@ -25,8 +26,8 @@ public:
     static QString dialogTitle();
 
 private:
-    static void runNow(const std::function<void()> &handler);
-    static void report(const QString &message);
+    static void runNow(const std::function<void()> &handler) noexcept;
+    static void report(const char *message) noexcept;
 };
 
 #endif // DISPATCHER_H

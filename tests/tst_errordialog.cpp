@@ -16,11 +16,13 @@ class ErrorDialogTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void dialogText_data();
     void dialogText();
     void failingStepEndsHandler();
     void handlersNeverNest();
+    void failingDialogDoesNotJam_data();
+    void failingDialogDoesNotJam();
     void realDialog();
     void answerEndsProgram_data();
     void answerEndsProgram();
@@ -92,6 +94,57 @@ void ErrorDialogTest::handlersNeverNest()
 
     QCOMPARE(steps, QStringList({"hide", "after hide", "leave"}));
     QCOMPARE(reporter.messages, QStringList{"stop."});
+}
+
+// A reporter that cannot show its dialog, as when building it runs out of
+// memory.
+class ThrowingReporter : public ErrorReporter
+{
+public:
+    explicit ThrowingReporter(std::function<void()> fail)
+        : fail(std::move(fail))
+    {
+    }
+    bool report(const QString &, const QString &) override
+    {
+        ++calls;
+        fail();
+        return true;
+    }
+    std::function<void()> fail;
+    int calls = 0;
+};
+
+void ErrorDialogTest::failingDialogDoesNotJam_data()
+{
+    QTest::addColumn<std::function<void()>>("fail");
+    QTest::newRow("out of memory") << std::function<void()>([] { throw std::bad_alloc(); });
+    QTest::newRow("game error") << std::function<void()>([] { throw GameError("dialog"); });
+    QTest::newRow("not an exception class") << std::function<void()>([] { throw 42; });
+}
+
+// The error leaves neither the dispatcher nor the game stuck: later
+// handlers run, and one raised from inside them still waits its turn.
+void ErrorDialogTest::failingDialogDoesNotJam()
+{
+    QFETCH(std::function<void()>, fail);
+    ThrowingReporter reporter(fail);
+    Dispatcher::setReporter(&reporter);
+    QStringList steps;
+    Dispatcher::run([&] {
+        steps << "failing";
+        throw GameError("File not found");
+    });
+    Dispatcher::run([&] {
+        Dispatcher::run([&] { steps << "held back"; });
+        steps << "next";
+        throw GameError("Invalid input");
+    });
+    Dispatcher::run([&] { steps << "last"; });
+    Dispatcher::setReporter(nullptr);
+
+    QCOMPARE(steps, QStringList({"failing", "next", "held back", "last"}));
+    QCOMPARE(reporter.calls, 2);
 }
 
 void ErrorDialogTest::realDialog()
