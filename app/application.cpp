@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include "controlaccessibility.h"
-#include "pictureprefetch.h"
 #include "tbai1.h"
 #include "tbai2.h"
 #include "tindex.h"
@@ -49,9 +48,6 @@ void Application::prepare()
 
 void Application::createWindows()
 {
-    // The creation handlers read two full-window pictures; they are decoded
-    // on other threads while the windows build their controls.
-    PicturePrefetch startPictures({"img\\img.bmp", "img\\nen1.bmp"});
     createForm(main_window::index);
     main_window::index->isMainForm = true;
     createForm(baihoc1::bai1);

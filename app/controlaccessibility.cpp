@@ -12,9 +12,9 @@ void ControlAccessibility::install()
 
 QAccessibleInterface *ControlAccessibility::create(const QString &, QObject *object)
 {
-    if (auto *label = dynamic_cast<TLabel *>(object))
+    if (auto *label = qobject_cast<TLabel *>(object))
         return new QAccessibleWidget(label, QAccessible::StaticText);
-    if (auto *image = dynamic_cast<TImage *>(object))
+    if (auto *image = qobject_cast<TImage *>(object))
         return new QAccessibleWidget(image, image->AccessibleRole);
     return nullptr;
 }

@@ -2,7 +2,6 @@
 
 #include "gameerror.h"
 #include "gamepath.h"
-#include "pictureprefetch.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -73,13 +72,6 @@ bool bitmapIsTruncated(QFile &file)
 } // namespace
 
 QImage PictureFile::load(std::string_view writtenPath)
-{
-    if (auto prefetched = PicturePrefetch::take(writtenPath))
-        return *std::move(prefetched);
-    return read(writtenPath);
-}
-
-QImage PictureFile::read(std::string_view writtenPath)
 {
     // Only a plain file is read: opening a named pipe would wait for a
     // writer for ever.

@@ -11,11 +11,7 @@
 class PictureFile
 {
 public:
-    // The picture that a running PicturePrefetch has just read for this
-    // path, or else read.
     static QImage load(std::string_view writtenPath);
-
-    static QImage read(std::string_view writtenPath);
 };
 
 #endif // PICTUREFILE_H

@@ -10,6 +10,8 @@
 // control; a double click counts once.
 class TControl : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TControl(QWidget *parent);
 

@@ -6,8 +6,10 @@
 // A one-line text box. It always lies above the window's pictures and labels.
 class TEdit : public QLineEdit
 {
+    Q_OBJECT
+
 public:
-    explicit TEdit(QWidget *parent);
+    using QLineEdit::QLineEdit;
 
     QString Text() const { return text(); }
     bool Visible() const { return !isHidden(); }

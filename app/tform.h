@@ -8,6 +8,8 @@
 // the main window ends the program; closing any other only hides it.
 class TForm : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TForm(const char *caption, const QRect &designed);
 

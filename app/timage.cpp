@@ -9,7 +9,7 @@ TImage::TImage(QWidget *parent)
 {
 }
 
-const QImage &TImage::Picture() const
+const QImage &TImage::Picture()
 {
     if (!embedded.isEmpty()) {
         picture = QImage(embedded);

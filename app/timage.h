@@ -13,10 +13,13 @@
 // Without a picture the control draws nothing but still takes the mouse.
 class TImage : public TControl
 {
+    Q_OBJECT
+
 public:
     explicit TImage(QWidget *parent);
 
-    const QImage &Picture() const;
+    // The picture shown, decoded here first if it is a built-in one.
+    const QImage &Picture();
     void setPicture(const QImage &image);
 
     // A picture built into the program, decoded only when it is first
@@ -34,8 +37,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    mutable QImage picture;
-    mutable QString embedded;
+    QImage picture;
+    QString embedded; // a built-in picture not decoded yet
 };
 
 #endif // TIMAGE_H

@@ -28,7 +28,8 @@ void TLabel::setCaption(const QString &text)
 {
     caption = text;
     setAccessibleName(withoutMnemonics(shownText()));
-    adjustSize();
+    if (AutoSize)
+        resize(sizeHint());
     update();
 }
 
@@ -38,10 +39,9 @@ void TLabel::setColor(TColor value)
     update();
 }
 
-void TLabel::adjustSize()
+QSize TLabel::sizeHint() const
 {
-    if (AutoSize)
-        resize(fontMetrics().size(textFlags(), shownText()));
+    return fontMetrics().size(textFlags(), shownText());
 }
 
 QString TLabel::shownText() const

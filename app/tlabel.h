@@ -11,6 +11,8 @@
 // background.
 class TLabel : public TControl
 {
+    Q_OBJECT
+
 public:
     explicit TLabel(QWidget *parent);
 
@@ -30,7 +32,7 @@ public:
     // window.
     static constexpr int maxShownLength = 1000;
 
-    void adjustSize();
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -54,11 +54,8 @@ qint64 shownPictureBytes()
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
             continue;
-        // TImage has no meta-object of its own, so findChildren<TImage *>
-        // would return every widget.
-        for (QWidget *child : window->findChildren<QWidget *>()) {
-            const auto *image = dynamic_cast<TImage *>(child);
-            if (image && image->isVisible())
+        for (TImage *image : window->findChildren<TImage *>()) {
+            if (image->isVisible())
                 bytes += image->Picture().sizeInBytes();
         }
     }

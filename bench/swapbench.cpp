@@ -11,7 +11,7 @@ class SwapBench : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void swap_data();
     void swap();
 };

@@ -36,7 +36,7 @@ class AccessibilityTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { Application::prepare(); }
     void controls_data();
     void controls();

@@ -73,7 +73,7 @@ class AssetCheckTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void folder_data();
     void folder();
     void workingDirectoryByDefault();

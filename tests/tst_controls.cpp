@@ -55,7 +55,7 @@ class ControlsTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { Application::prepare(); }
     void init();
     void cleanup() { delete form; }

@@ -348,7 +348,7 @@ class HostileFilesTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void picture_data();
     void picture();

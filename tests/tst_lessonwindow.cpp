@@ -199,7 +199,7 @@ class LessonWindowTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { Application::prepare(); }
     void startScreen();
     void clicksThatChangeNothing_data();

@@ -135,7 +135,7 @@ QStringList visibleWindows()
     QStringList shown;
     const auto all = QApplication::topLevelWidgets();
     for (QWidget *widget : all) {
-        if (dynamic_cast<TForm *>(widget) && widget->isVisible())
+        if (qobject_cast<TForm *>(widget) && widget->isVisible())
             shown << widget->windowTitle();
     }
     shown.sort();
@@ -148,7 +148,7 @@ class MainWindowTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void screens();
     void failures_data();

@@ -1,6 +1,5 @@
 #include "gameerror.h"
 #include "picturefile.h"
-#include "pictureprefetch.h"
 #include "timage.h"
 
 #include <QBuffer>
@@ -19,7 +18,7 @@ class PictureFileTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
     void load_data();
@@ -28,9 +27,6 @@ private slots:
     void autoSizeTakesPictureSize();
     void everySwapReadsTheFileAgain();
     void unreadableFile();
-    void prefetchGivesWhatReadGives_data();
-    void prefetchGivesWhatReadGives();
-    void prefetchIsTakenOnce();
 
 private:
     static QByteArray hugePng();
@@ -220,53 +216,6 @@ void PictureFileTest::unreadableFile()
     write(QStringLiteral("img/locked.bmp"), encoded({10, 10}, Qt::red, "BMP"));
     QFile::setPermissions(QStringLiteral("img/locked.bmp"), {});
     QVERIFY_THROWS_EXCEPTION(GameError, PictureFile::load("img\\locked.bmp"));
-}
-
-void PictureFileTest::prefetchGivesWhatReadGives_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("picture") << encoded({12, 7}, Qt::blue, "BMP");
-    QTest::newRow("not a picture") << QByteArray("not a picture");
-    QTest::newRow("truncated") << encoded({12, 7}, Qt::blue, "BMP").left(60);
-    QTest::newRow("missing") << QByteArray();
-}
-
-// A picture decoded on another thread, or its error, is exactly what a load
-// on the GUI thread gives.
-void PictureFileTest::prefetchGivesWhatReadGives()
-{
-    QFETCH(QByteArray, bytes);
-    if (!bytes.isEmpty())
-        write(QStringLiteral("img/start.bmp"), bytes);
-
-    const auto outcome = [] {
-        try {
-            return std::pair(PictureFile::load("img\\start.bmp"), QString());
-        } catch (const GameError &e) {
-            return std::pair(QImage(), QString::fromUtf8(e.what()));
-        }
-    };
-    const auto direct = outcome();
-    PicturePrefetch prefetch({"img\\start.bmp"});
-    const auto prefetched = outcome();
-    QCOMPARE(prefetched.second, direct.second);
-    QCOMPARE(prefetched.first, direct.first);
-}
-
-// Only the first load of a path gets the prefetched picture; later loads,
-// and loads after the prefetch ends, read the file as it is then.
-void PictureFileTest::prefetchIsTakenOnce()
-{
-    write(QStringLiteral("img/start.bmp"), encoded({10, 10}, Qt::red, "BMP"));
-    write(QStringLiteral("img/unclaimed.bmp"), encoded({10, 10}, Qt::red, "BMP"));
-    {
-        PicturePrefetch prefetch({"img\\start.bmp", "img\\unclaimed.bmp"});
-        QCOMPARE(PictureFile::load("img\\start.bmp").pixelColor(0, 0), QColor(Qt::red));
-        write(QStringLiteral("img/start.bmp"), encoded({10, 10}, Qt::green, "BMP"));
-        QCOMPARE(PictureFile::load("img\\start.bmp").pixelColor(0, 0), QColor(Qt::green));
-    }
-    write(QStringLiteral("img/unclaimed.bmp"), encoded({10, 10}, Qt::green, "BMP"));
-    QCOMPARE(PictureFile::load("img\\unclaimed.bmp").pixelColor(0, 0), QColor(Qt::green));
 }
 
 QTEST_MAIN(PictureFileTest)

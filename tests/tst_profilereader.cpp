@@ -97,7 +97,7 @@ class TestProfileReader : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
 

@@ -61,7 +61,7 @@ class SoakTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void hoverCyclesOnPlayButton();
     void playThrough_data();

@@ -14,7 +14,7 @@ class StartupTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { Application::prepare(); }
     void windowSet();
     void titleScreen();

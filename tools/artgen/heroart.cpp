@@ -111,7 +111,7 @@ const QStringList girlMap = {
     QStringLiteral(".....KKKKKKK.....KKKKKKK....."),
 };
 
-QHash<QChar, QColor> basePalette()
+QHash<char, QColor> basePalette()
 {
     return {
         {'K', Palette::ink},          {'S', QColor(242, 194, 154)}, {'s', QColor(214, 150, 108)},
@@ -124,7 +124,7 @@ QHash<QChar, QColor> basePalette()
 
 Sprite HeroArt::boy()
 {
-    QHash<QChar, QColor> palette = basePalette();
+    QHash<char, QColor> palette = basePalette();
     palette.insert({
         {'H', QColor(58, 36, 24)},   {'h', QColor(107, 69, 48)}, {'T', QColor(59, 111, 209)},
         {'t', QColor(39, 76, 153)},  {'P', QColor(74, 58, 94)},  {'q', QColor(50, 38, 66)},
@@ -135,7 +135,7 @@ Sprite HeroArt::boy()
 
 Sprite HeroArt::girl()
 {
-    QHash<QChar, QColor> palette = basePalette();
+    QHash<char, QColor> palette = basePalette();
     palette.insert({
         {'A', QColor(150, 82, 44)},  {'c', QColor(196, 124, 72)}, {'a', QColor(104, 54, 30)},
         {'D', QColor(200, 70, 120)}, {'d', QColor(140, 40, 90)},  {'B', QColor(245, 120, 160)},

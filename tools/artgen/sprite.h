@@ -1,7 +1,6 @@
 #ifndef SPRITE_H
 #define SPRITE_H
 
-#include <QChar>
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -15,17 +14,17 @@ class QPainter;
 class Sprite
 {
 public:
-    Sprite(const QStringList &rows, const QHash<QChar, QColor> &palette);
+    Sprite(const QStringList &rows, const QHash<char, QColor> &palette);
 
-    QSize cells() const { return m_cells; }
-    void recolour(QChar key, const QColor &colour) { m_palette.insert(key, colour); }
+    QSize cells() const { return grid; }
+    void recolour(char key, const QColor &colour) { palette.insert(key, colour); }
     void paint(QPainter &p, const QPoint &topLeft, int scale) const;
     QImage image(int scale) const;
 
 private:
-    QStringList m_rows;
-    QHash<QChar, QColor> m_palette;
-    QSize m_cells;
+    QStringList rows;
+    QHash<char, QColor> palette;
+    QSize grid;
 };
 
 #endif

@@ -1,6 +1,0 @@
-#include "tedit.h"
-
-TEdit::TEdit(QWidget *parent)
-    : QLineEdit(parent)
-{
-}
