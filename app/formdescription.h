@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QRect>
 
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -76,6 +77,25 @@ struct FormDescription
     QRect bounds; // outer top-left corner, client width and height
     Handler<Form> onCreate = nullptr;
     std::vector<ControlRow<Form>> controls;
+
+    // The designed place and size of a control, for whatever else must fit
+    // it: its pictures, the art drawn around it.
+    template<class Control>
+    QRect boundsOf(Control *Form::*field) const
+    {
+        for (const ControlRow<Form> &row : controls) {
+            const QRect *found = std::visit(
+                [field](const auto &r) -> const QRect * {
+                    if constexpr (std::is_same_v<decltype(r.field), Control *Form::*>)
+                        return r.field == field ? &r.bounds : nullptr;
+                    return nullptr;
+                },
+                row);
+            if (found)
+                return *found;
+        }
+        return {};
+    }
 };
 
 #endif // FORMDESCRIPTION_H

@@ -43,8 +43,10 @@ fi
 swaps=$build/swaps.csv
 : >"$swaps"
 rounds=9
+# One picture of each size the game reads, as swapbench chooses them.
+pictures=$("$bench/swapbench" -datatags | awk '$2 == "swap" && $4 == "control" { print $3 }')
 for round in $(seq "$rounds"); do
-    for picture in img.bmp nen1.bmp trai.bmp choigame.bmp dienthoai.png; do
+    for picture in $pictures; do
         for how in control QImage; do
             "$bench/swapbench" -csv "swap:$picture $how" 2>>"$log" | grep WalltimeMilliseconds >>"$swaps"
         done
@@ -52,7 +54,7 @@ for round in $(seq "$rounds"); do
 done
 cat "$swaps" >>"$log"
 medianOf() { grep -F "\"$1\"" "$swaps" | cut -d, -f4 | sort -g | sed -n "$(((rounds + 1) / 2))p"; }
-for picture in img.bmp nen1.bmp trai.bmp choigame.bmp dienthoai.png; do
+for picture in $pictures; do
     awk -v picture="$picture" -v control="$(medianOf "$picture control")" -v plain="$(medianOf "$picture QImage")" \
         -v rounds="$rounds" 'BEGIN {
         ratio = control / plain

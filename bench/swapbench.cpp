@@ -2,6 +2,7 @@
 // replace, and the control's repaint) against a plain QImage load of the
 // same file, for each picture size the game uses. Run it in the game's
 // assets folder; bench/run.sh turns the -csv output into ratios.
+#include "gamefiles.h"
 #include "timage.h"
 
 #include <QImage>
@@ -21,7 +22,13 @@ void SwapBench::swap_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<bool>("control");
 
-    for (const char *picture : {"img.bmp", "nen1.bmp", "trai.bmp", "choigame.bmp", "dienthoai.png"}) {
+    // The first picture of each size and format that the game reads.
+    QList<std::pair<QSize, GameFile::Kind>> measured;
+    for (const GameFile &file : GameFile::all()) {
+        if (file.kind == GameFile::Kind::Profile || measured.contains(std::pair(file.size, file.kind)))
+            continue;
+        measured.append({file.size, file.kind});
+        const char *picture = file.fileName();
         QTest::addRow("%s control", picture) << QString::fromLatin1(picture) << true;
         QTest::addRow("%s QImage", picture) << QString::fromLatin1(picture) << false;
     }

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "dispatcher.h"
+#include "gamefiles.h"
 #include "tindex.h"
 
 #include <QDir>
@@ -18,19 +19,18 @@ bool RecordingReporter::report(const QString &title, const QString &text)
 
 const QList<GameFixture::Picture> &GameFixture::pictures()
 {
-    static const QList<Picture> all = {
-        {"img.bmp", {1069, 590}, QColor(10, 20, 30)},
-        {"chonnv.bmp", {1069, 590}, QColor(20, 40, 60)},
-        {"trai.bmp", {174, 296}, QColor(0, 0, 200)},
-        {"gai.bmp", {174, 296}, QColor(200, 0, 200)},
-        {"img_2.bmp", {1069, 590}, QColor(30, 60, 90)},
-        {"nen1.bmp", {1000, 604}, QColor(40, 80, 120)},
-        {"choigame.bmp", {202, 55}, QColor(0, 150, 0)},
-        {"choigame_2.bmp", {202, 55}, QColor(0, 250, 0)},
-        {"bxh.bmp", {202, 55}, QColor(150, 150, 0)},
-        {"bxh_2.bmp", {202, 55}, QColor(250, 250, 0)},
-        {"dienthoai.png", {823, 480}, QColor(240, 240, 240)},
-    };
+    // Each picture gets a flat colour of its own, so that a test can tell
+    // from a pixel which file a control shows.
+    static const QList<Picture> all = [] {
+        QList<Picture> pictures;
+        for (const GameFile &file : GameFile::all()) {
+            if (file.kind == GameFile::Kind::Profile)
+                continue;
+            const int hue = int(pictures.size()) * 29;
+            pictures.append({file.fileName(), file.size, QColor(QColor::fromHsv(hue, 220, 110 + hue % 120).rgb())});
+        }
+        return pictures;
+    }();
     return all;
 }
 

@@ -16,9 +16,9 @@ QString sizeText(QSize size)
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-QByteArray formatName(ExpectedAsset::Kind kind)
+QByteArray formatName(GameFile::Kind kind)
 {
-    return kind == ExpectedAsset::Kind::Png ? "png" : "bmp";
+    return kind == GameFile::Kind::Png ? "png" : "bmp";
 }
 
 } // namespace
@@ -26,11 +26,11 @@ QByteArray formatName(ExpectedAsset::Kind kind)
 QList<AssetChecker::Row> AssetChecker::check()
 {
     QList<Row> rows;
-    for (const ExpectedAsset &asset : ExpectedAsset::all()) {
+    for (const GameFile &asset : GameFile::all()) {
         const QString file = QString::fromStdString(GamePath::native(asset.path).generic_string());
         if (!QFileInfo::exists(file))
             rows << Row{file, Status::Missing, QStringLiteral("-"), missingNote(file)};
-        else if (asset.kind == ExpectedAsset::Kind::Profile)
+        else if (asset.kind == GameFile::Kind::Profile)
             rows << checkProfile(asset, file);
         else
             rows << checkPicture(asset, file);
@@ -53,7 +53,7 @@ QString AssetChecker::statusName(Status status)
     return QStringLiteral("error");
 }
 
-AssetChecker::Row AssetChecker::checkPicture(const ExpectedAsset &asset, const QString &file)
+AssetChecker::Row AssetChecker::checkPicture(const GameFile &asset, const QString &file)
 {
     QImage picture;
     try {
@@ -76,7 +76,7 @@ AssetChecker::Row AssetChecker::checkPicture(const ExpectedAsset &asset, const Q
     return {file, Status::Ok, sizeText(picture.size()), QString()};
 }
 
-AssetChecker::Row AssetChecker::checkProfile(const ExpectedAsset &asset, const QString &file)
+AssetChecker::Row AssetChecker::checkProfile(const GameFile &asset, const QString &file)
 {
     nhanvat hero;
     try {

@@ -1,7 +1,7 @@
 #ifndef ASSETCHECKER_H
 #define ASSETCHECKER_H
 
-#include "expectedasset.h"
+#include "gamefiles.h"
 
 #include <QList>
 #include <QString>
@@ -26,8 +26,8 @@ public:
 
 private:
     // For a file that is there; file is its native path.
-    static Row checkPicture(const ExpectedAsset &asset, const QString &file);
-    static Row checkProfile(const ExpectedAsset &asset, const QString &file);
+    static Row checkPicture(const GameFile &asset, const QString &file);
+    static Row checkProfile(const GameFile &asset, const QString &file);
     static QString missingNote(const QString &file);
 };
 

@@ -1,0 +1,27 @@
+#ifndef GAMEFILES_H
+#define GAMEFILES_H
+
+#include <QSize>
+
+#include <vector>
+
+// Every file the game reads from its working directory, named as the game
+// writes it ("img\nen1.bmp"), with its format and, for a picture, the size
+// of the place it is designed for. The sizes come from the window
+// descriptions, so a control that moves or grows takes its pictures along.
+// The asset check, the art generator, the test fixture and the benchmarks
+// all read this table.
+struct GameFile
+{
+    enum class Kind { Bitmap, Png, Profile };
+
+    const char *path;
+    Kind kind;
+    QSize size; // empty for the profile
+
+    static const std::vector<GameFile> &all();
+    // The file's name alone, as under img/: "nen1.bmp".
+    const char *fileName() const;
+};
+
+#endif // GAMEFILES_H
