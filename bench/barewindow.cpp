@@ -3,7 +3,7 @@
 // start-up times compare.
 //   barewindow          an empty window: the floor that the toolkit sets
 //   barewindow title    a window showing the title picture, img/img.bmp
-//   barewindow menu     a window showing the menu's picture, img/chonnv.bmp,
+//   barewindow menu     a window showing the menu's picture, img/img_2.bmp,
 //                       and a line of text: what the menu cannot do without
 // Run it in the game's assets folder.
 #include "paintwatch.h"
@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     if (std::strcmp(mode, "title") == 0) {
         window = new PictureWindow(QStringLiteral("img/img.bmp"));
     } else if (std::strcmp(mode, "menu") == 0) {
-        window = new PictureWindow(QStringLiteral("img/chonnv.bmp"));
+        window = new PictureWindow(QStringLiteral("img/img_2.bmp"));
         auto *text = new QLabel(QStringLiteral("Giới thiệu về Pascal"), window);
         text->move(40, 40);
     } else {

@@ -474,6 +474,14 @@ void MainWindowTest::lessonWindows()
     TLabel *const control = intro ? window()->gioithieu : window()->bai2;
     TForm *const opened = intro ? static_cast<TForm *>(baihoc1::bai1) : baihoc2::bai2;
 
+    const auto forms = [] {
+        QList<QWidget *> all = QApplication::topLevelWidgets();
+        all.removeIf([](QWidget *widget) { return !qobject_cast<TForm *>(widget); });
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    const QList<QWidget *> formsBefore = forms();
+
     PlayerInput::click(control);
     QVERIFY(QTest::qWaitForWindowExposed(opened));
     QVERIFY(QTest::qWaitForWindowActive(opened));
@@ -486,7 +494,8 @@ void MainWindowTest::lessonWindows()
     QStringList expectedWindows{window()->windowTitle(), opened->windowTitle()};
     expectedWindows.sort();
     QCOMPARE(visibleWindows(), expectedWindows);
-    QCOMPARE(intro ? static_cast<TForm *>(baihoc1::bai1) : baihoc2::bai2, opened);
+    // The same window came to the front again: none was made anew.
+    QCOMPARE(forms(), formsBefore);
     QCOMPARE(shownScreen(), menuScreen);
     QCOMPARE(game.reporter.messages, QStringList());
 }

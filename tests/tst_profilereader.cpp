@@ -93,7 +93,7 @@ qsizetype openDescriptors()
 
 } // namespace
 
-class TestProfileReader : public QObject
+class ProfileReaderTest : public QObject
 {
     Q_OBJECT
 
@@ -111,26 +111,26 @@ private Q_SLOTS:
     void largeProfile();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_oldDir;
+    std::unique_ptr<QTemporaryDir> dir;
+    QString previousDir;
 };
 
-void TestProfileReader::init()
+void ProfileReaderTest::init()
 {
-    m_oldDir = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    previousDir = QDir::currentPath();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    QVERIFY(QDir::setCurrent(dir->path()));
 }
 
-void TestProfileReader::cleanup()
+void ProfileReaderTest::cleanup()
 {
     QFile::setPermissions("data/nv.kimobaravu", QFile::ReadOwner | QFile::WriteOwner);
-    QDir::setCurrent(m_oldDir);
-    m_dir.reset();
+    QDir::setCurrent(previousDir);
+    dir.reset();
 }
 
-void TestProfileReader::read_data()
+void ProfileReaderTest::read_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("name");
@@ -212,7 +212,7 @@ void TestProfileReader::read_data()
     fails("255 bytes too big", "An\ntrai\n" + QByteArray(255, '9'));
 }
 
-void TestProfileReader::read()
+void ProfileReaderTest::read()
 {
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, name);
@@ -235,7 +235,7 @@ void TestProfileReader::read()
     }
 }
 
-void TestProfileReader::openFailure_data()
+void ProfileReaderTest::openFailure_data()
 {
     QTest::addColumn<Place>("place");
     QTest::addColumn<QString>("error");
@@ -249,7 +249,7 @@ void TestProfileReader::openFailure_data()
     QTest::newRow("read error") << Place::ReadError << "Disk read error";
 }
 
-void TestProfileReader::openFailure()
+void ProfileReaderTest::openFailure()
 {
     QFETCH(Place, place);
     QFETCH(QString, error);
@@ -263,7 +263,7 @@ void TestProfileReader::openFailure()
     QCOMPARE(loadError(), error);
 }
 
-void TestProfileReader::noDescriptorLeftOpen_data()
+void ProfileReaderTest::noDescriptorLeftOpen_data()
 {
     QTest::addColumn<Place>("place");
     QTest::addColumn<QString>("error");
@@ -274,7 +274,7 @@ void TestProfileReader::noDescriptorLeftOpen_data()
     QTest::newRow("directory in place") << Place::DirectoryInPlace << "Access denied";
 }
 
-void TestProfileReader::noDescriptorLeftOpen()
+void ProfileReaderTest::noDescriptorLeftOpen()
 {
     QFETCH(Place, place);
     QFETCH(QString, error);
@@ -288,7 +288,7 @@ void TestProfileReader::noDescriptorLeftOpen()
     QCOMPARE(openDescriptors(), before);
 }
 
-void TestProfileReader::largeProfile_data()
+void ProfileReaderTest::largeProfile_data()
 {
     QTest::addColumn<QByteArray>("rest");
     QTest::addColumn<QByteArray>("gender");
@@ -298,7 +298,7 @@ void TestProfileReader::largeProfile_data()
     QTest::newRow("gender and level follow") << QByteArray("\r\ntrai\r\n42\r\n") << QByteArray("trai") << 42;
 }
 
-void TestProfileReader::largeProfile()
+void ProfileReaderTest::largeProfile()
 {
     QFETCH(QByteArray, rest);
     QFETCH(QByteArray, gender);
@@ -320,6 +320,6 @@ void TestProfileReader::largeProfile()
     QVERIFY2(elapsed < 5000, qPrintable(QString("took %1 ms").arg(elapsed)));
 }
 
-QTEST_APPLESS_MAIN(TestProfileReader)
+QTEST_APPLESS_MAIN(ProfileReaderTest)
 
 #include "tst_profilereader.moc"
