@@ -38,11 +38,15 @@ if grep -Eq '^[EW]: ' "$work/lintian.log"; then
     fail "lintian finds errors or warnings in the package"
 fi
 
+# A producer piped into grep -q may die of SIGPIPE, which pipefail would
+# count as a failure: the checks read from variables instead.
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = hoclaptrinh ] || fail "package name is '$(field Package)'"
 [ "$(field Section)" = education ] || fail "section is '$(field Section)'"
-field Maintainer | grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' || fail "maintainer: '$(field Maintainer)'"
-field Description | grep -q "Pascal" || fail "description: $(field Description)"
+maintainer=$(field Maintainer)
+grep -Eqx '[^<]+ <[^@ ]+@[^> ]+>' <<<"$maintainer" || fail "maintainer: '$maintainer'"
+description=$(field Description)
+grep -q "Pascal" <<<"$description" || fail "description: $description"
 version=$(field Version)
 
 program="usr/$libdir/hoclaptrinh/hoclaptrinh"
@@ -77,20 +81,21 @@ depends=$(field Depends)
 depends_names=$(echo "$depends" | tr ',' '\n' | sed -E 's/^ *([^ ]+).*/\1/')
 objdump -p "$root/$program" | awk '$1 == "NEEDED" { print $2 }' >"$work/needed"
 [ -s "$work/needed" ] || fail "the program links no shared library"
+ldconfig -p >"$work/ldconfig"
 while IFS= read -r soname; do
-    path=$(ldconfig -p | awk -v so="$soname" '$1 == so && /x86-64|x86_64/ { print $NF; exit }')
-    [ -n "$path" ] || path=$(ldconfig -p | awk -v so="$soname" '$1 == so { print $NF; exit }')
+    path=$(awk -v so="$soname" '$1 == so && /x86-64|x86_64/ { print $NF; exit }' "$work/ldconfig")
+    [ -n "$path" ] || path=$(awk -v so="$soname" '$1 == so { print $NF; exit }' "$work/ldconfig")
     [ -n "$path" ] || fail "cannot find $soname on this system"
     owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null || dpkg -S "$path") || fail "no package owns $path"
     owner=${owner%%:*}
-    echo "$depends_names" | grep -qx "$owner" || fail "Depends lacks $owner (for $soname): $depends"
+    grep -qx "$owner" <<<"$depends_names" || fail "Depends lacks $owner (for $soname): $depends"
 done <"$work/needed"
 for package in libqt6core6 libqt6gui6 libqt6widgets6; do
-    echo "$depends" | tr ',' '\n' | grep -Eq "^ *$package \(>= [0-9.]+\)\$" \
+    grep -Eqx " *$package \(>= [0-9.]+\)" <<<"${depends//,/$'\n'}" \
         || fail "Depends lacks a versioned $package: $depends"
 done
 for package in fonts-dejavu-core fonts-dejavu-extra; do
-    echo "$depends_names" | grep -qx "$package" || fail "Depends lacks $package: $depends"
+    grep -qx "$package" <<<"$depends_names" || fail "Depends lacks $package: $depends"
 done
 
 # The launcher must work from wherever the tree lies and through a link:
@@ -123,7 +128,7 @@ validation=$(desktop-file-validate "$entry" 2>&1) || true
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
 validation=$(appstreamcli validate-tree --no-net --explain "$root" 2>&1) \
     || fail "appstreamcli rejects the software-centre data: $validation"
-if echo "$validation" | grep -Eq '^ *[EW]: '; then
+if grep -Eq '^ *[EW]: ' <<<"$validation"; then
     fail "appstreamcli warns: $validation"
 fi
 grep -qF "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
@@ -152,10 +157,11 @@ zcat "$doc/changelog.gz" >"$work/changelog"
     || fail "the changelog's version is not $version"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Source)" = hoclaptrinh ] || fail "the changelog is not hoclaptrinh's"
 
-head -n1 "$doc/copyright" | grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
-    || fail "the copyright file is not machine-readable: $(head -n1 "$doc/copyright")"
-awk '/^Files: \*$/ { files = 1 } files && /^License:/ { print; exit }' "$doc/copyright" \
-    | grep -qxF 'License: GPL-3.0-or-later' || fail "the copyright file does not license all files GPL-3.0-or-later"
+format=$(head -n1 "$doc/copyright")
+[ "$format" = 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ] \
+    || fail "the copyright file is not machine-readable: $format"
+license=$(awk '/^Files: \*$/ { files = 1 } files && /^License:/ { print; exit }' "$doc/copyright")
+[ "$license" = 'License: GPL-3.0-or-later' ] || fail "the copyright file licenses all files as '$license'"
 grep -qF '/usr/share/common-licenses/GPL-3' "$doc/copyright" || fail "the copyright file does not point to the GPL"
 
 man="$root/usr/share/man/man6/hoclaptrinh.6.gz"
