@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack and checks what it holds: the
-# program, the launcher, the desktop entry, the icons and every picture and
-# profile of assets/, nothing else, and the packages it depends on.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package with CPack and checks it as Debian and the
+# desktop would: lintian, desktop-file-validate and appstreamcli find
+# nothing to warn about; the package holds the program, the launcher, the
+# menu entry, the software-centre data, the icons, the manual page, the
+# copyright and changelog and every picture and profile of assets/, nothing
+# else; it depends on the packages of every library the program links and
+# on the fonts; and the launcher starts the program in the data folder.
 #   package.sh CPACK BUILD_DIR SOURCE_DIR LIBDIR
-set -eu
+set -eu -o pipefail
 cpack=$1
 build=$2
 source=$3
 libdir=$4
 
-work=$(mktemp -d)
+id=io.github.hoclaptrinh.hoclaptrinh
+work=$(readlink -f "$(mktemp -d)")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+
+for tool in lintian:lintian desktop-file-validate:desktop-file-utils appstreamcli:appstream \
+            dpkg-shlibdeps:dpkg-dev dpkg-parsechangelog:dpkg-dev file:file objdump:binutils; do
+    command -v "${tool%%:*}" >/dev/null \
+        || fail "${tool%%:*} is missing (package ${tool#*:}; tools/install-deps.sh --tests installs it)"
+done
 
 "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 \
     || { cat "$work/cpack.log"; fail "cpack did not build the package"; }
@@ -19,20 +31,29 @@ debs=("$work"/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package, found: ${debs[*]}"
 deb=${debs[0]}
 
+lintian --fail-on none "$deb" >"$work/lintian.log" 2>&1 \
+    || { cat "$work/lintian.log"; fail "lintian did not run"; }
+if grep -Eq '^[EW]: ' "$work/lintian.log"; then
+    cat "$work/lintian.log"
+    fail "lintian finds errors or warnings in the package"
+fi
+
+# A producer piped into grep -q may die of SIGPIPE, which pipefail would
+# count as a failure: the checks read from variables instead.
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = hoclaptrinh ] || fail "package name is '$(field Package)'"
-[ "$(field Section)" = games ] || fail "section is '$(field Section)'"
-[ -n "$(field Maintainer)" ] || fail "no maintainer"
-field Description | grep -q "Pascal" || fail "description: $(field Description)"
-
-depends=$(field Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-dejavu-core fonts-dejavu-extra; do
-    echo "$depends" | tr ',' '\n' | grep -Eq "^ *$package( |\$)" \
-        || fail "Depends lacks $package: $depends"
-done
+[ "$(field Section)" = education ] || fail "section is '$(field Section)'"
+maintainer=$(field Maintainer)
+grep -Eqx '[^<]+ <[^@ ]+@[^> ]+>' <<<"$maintainer" || fail "maintainer: '$maintainer'"
+description=$(field Description)
+grep -q "Pascal" <<<"$description" || fail "description: $description"
+version=$(field Version)
 
 program="usr/$libdir/hoclaptrinh/hoclaptrinh"
-expected=("$program" usr/bin/hoclaptrinh usr/share/applications/hoclaptrinh.desktop)
+expected=("$program" usr/bin/hoclaptrinh
+          "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
+          usr/share/man/man6/hoclaptrinh.6.gz
+          usr/share/doc/hoclaptrinh/copyright usr/share/doc/hoclaptrinh/changelog.gz)
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/hoclaptrinh.png")
 done
@@ -54,20 +75,100 @@ while IFS= read -r file; do
     cmp -s "$source/assets/$file" "$root/usr/share/hoclaptrinh/$file" || fail "$file differs from assets/$file"
 done < <(cd "$source/assets" && find img data -type f)
 
-launcher="$root/usr/bin/hoclaptrinh"
-grep -qx 'cd "/usr/share/hoclaptrinh" || exit 1' "$launcher" || fail "launcher: $(cat "$launcher")"
-grep -qx "exec \"/$program\" \"\$@\"" "$launcher" || fail "launcher: $(cat "$launcher")"
-sh -n "$launcher" || fail "the launcher is not a valid shell script"
+# Every library the program links must come from a package in Depends, as
+# dpkg-shlibdeps works them out; the fonts are not linked and listed apart.
+depends=$(field Depends)
+depends_names=$(echo "$depends" | tr ',' '\n' | sed -E 's/^ *([^ ]+).*/\1/')
+objdump -p "$root/$program" | awk '$1 == "NEEDED" { print $2 }' >"$work/needed"
+[ -s "$work/needed" ] || fail "the program links no shared library"
+ldconfig -p >"$work/ldconfig"
+while IFS= read -r soname; do
+    path=$(awk -v so="$soname" '$1 == so && /x86-64|x86_64/ { print $NF; exit }' "$work/ldconfig")
+    [ -n "$path" ] || path=$(awk -v so="$soname" '$1 == so { print $NF; exit }' "$work/ldconfig")
+    [ -n "$path" ] || fail "cannot find $soname on this system"
+    owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null || dpkg -S "$path") || fail "no package owns $path"
+    owner=${owner%%:*}
+    grep -qx "$owner" <<<"$depends_names" || fail "Depends lacks $owner (for $soname): $depends"
+done <"$work/needed"
+for package in libqt6core6 libqt6gui6 libqt6widgets6; do
+    grep -Eqx " *$package \(>= [0-9.]+\)" <<<"${depends//,/$'\n'}" \
+        || fail "Depends lacks a versioned $package: $depends"
+done
+for package in fonts-dejavu-core fonts-dejavu-extra; do
+    grep -qx "$package" <<<"$depends_names" || fail "Depends lacks $package: $depends"
+done
 
-entry="$root/usr/share/applications/hoclaptrinh.desktop"
-for line in "Type=Application" "Name=Học lập trình" "Name[vi]=Học lập trình" "Icon=hoclaptrinh" \
-            "Exec=hoclaptrinh" "Path=/usr/share/hoclaptrinh" "Categories=Education;Game;"; do
+# The launcher must work from wherever the tree lies and through a link:
+# a stand-in program reports where and with what it was started.
+cp -a "$root" "$work/moved"
+standin="$work/moved/$program"
+printf '#!/bin/sh\npwd\nprintf "%%s\\n" "$@"\n' >"$standin"
+ln -s "$work/moved/usr/bin/hoclaptrinh" "$work/link"
+"$work/link" "a b" c >"$work/launched" 2>&1 || fail "the launcher failed: $(cat "$work/launched")"
+printf '%s\n' "$work/moved/usr/share/hoclaptrinh" "a b" c | diff - "$work/launched" \
+    || fail "the launcher does not start the program in the data folder with its arguments"
+rm -r "$work/moved/usr/share/hoclaptrinh"
+status=0
+"$work/link" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 1 ] || fail "the launcher exits with $status, not 1, without its data folder"
+
+entry="$root/usr/share/applications/$id.desktop"
+for line in "Type=Application" "Name=Học lập trình" "Icon=hoclaptrinh" "Exec=hoclaptrinh" \
+            "Categories=Education;ComputerScience;"; do
     grep -qxF "$line" "$entry" || fail "the desktop entry lacks '$line'"
 done
-grep -q '^Comment\[vi\]=.*Pascal' "$entry" || fail "the desktop entry lacks a Vietnamese comment"
-if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$entry" || fail "desktop-file-validate rejects the desktop entry"
-else
-    echo "desktop-file-validate is not installed (package desktop-file-utils): entry not validated"
+if grep -q '^Path=' "$entry"; then
+    fail "the desktop entry names a folder: $(grep '^Path=' "$entry")"
 fi
+grep -q '^Comment=.*Pascal' "$entry" || fail "the desktop entry lacks a Vietnamese comment"
+validation=$(desktop-file-validate "$entry" 2>&1) || true
+[ -z "$validation" ] || fail "desktop-file-validate: $validation"
+
+# validate-tree also checks that the metainfo's desktop id names a real entry.
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+validation=$(appstreamcli validate-tree --no-net --explain "$root" 2>&1) \
+    || fail "appstreamcli rejects the software-centre data: $validation"
+if grep -Eq '^ *[EW]: ' <<<"$validation"; then
+    fail "appstreamcli warns: $validation"
+fi
+grep -qF "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
+grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo lacks the licence"
+grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+grep -Eq '<name xml:lang="en">' "$metainfo" && grep -Eq '<summary xml:lang="en">' "$metainfo" \
+    || fail "the metainfo lacks an English name or summary"
+grep -o '<image[^>]*>[^<]*</image>' "$metainfo" | sed -E 's|.*/([^/<]+)</image>|\1|' >"$work/shots"
+[ -s "$work/shots" ] || fail "the metainfo has no screenshots"
+while IFS= read -r shot; do
+    [ -f "$source/docs/screens/$shot" ] || fail "the metainfo shows $shot, which docs/screens/ lacks"
+done <"$work/shots"
+
+# gzip -9n leaves out the name and the time stamp: the same bytes each build.
+reproducible_gzip() {
+    local header
+    header=$(od -An -tx1 -N8 "$1" | tr -d ' \n')
+    [ "${header:0:6}" = 1f8b08 ] || fail "$1 is not gzip"
+    (( (0x${header:6:2} & 0x08) == 0 )) || fail "$1 holds a file name"
+    [ "${header:8:8}" = 00000000 ] || fail "$1 holds a time stamp"
+}
+doc="$root/usr/share/doc/hoclaptrinh"
+reproducible_gzip "$doc/changelog.gz"
+zcat "$doc/changelog.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] \
+    || fail "the changelog's version is not $version"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Source)" = hoclaptrinh ] || fail "the changelog is not hoclaptrinh's"
+
+format=$(head -n1 "$doc/copyright")
+[ "$format" = 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ] \
+    || fail "the copyright file is not machine-readable: $format"
+license=$(awk '/^Files: \*$/ { files = 1 } files && /^License:/ { print; exit }' "$doc/copyright")
+[ "$license" = 'License: GPL-3.0-or-later' ] || fail "the copyright file licenses all files as '$license'"
+grep -qF '/usr/share/common-licenses/GPL-3' "$doc/copyright" || fail "the copyright file does not point to the GPL"
+
+man="$root/usr/share/man/man6/hoclaptrinh.6.gz"
+reproducible_gzip "$man"
+zcat "$man" >"$work/hoclaptrinh.6"
+for text in '^\.TH HOCLAPTRINH 6 ' '^\.SH FILES' 'data/nv\.kimobaravu' '^\.I img/' '^\.SH EXIT STATUS' \
+            'status 0' '^\.SH DIAGNOSTICS'; do
+    grep -Eq "$text" "$work/hoclaptrinh.6" || fail "the manual page lacks '$text'"
+done
 echo "$(basename "$deb"): ${#expected[@]} files, Depends: $depends"
