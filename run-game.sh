@@ -3,7 +3,7 @@
 set -eu
 cd "$(dirname "$0")"
 tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build --target hoclaptrinh
+cmake -S . -B build-game -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build-game --target hoclaptrinh assetcheck
 cd assets
-exec ../build/app/hoclaptrinh
+exec ../build-game/app/hoclaptrinh
