@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "controlaccessibility.h"
+#include "platformchoice.h"
 #include "tbai1.h"
 #include "tbai2.h"
 #include "tindex.h"
@@ -16,6 +17,9 @@ int Application::run(int argc, char **argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    const std::string platform = PlatformChoice::choose(PlatformChoice::current());
+    if (!platform.empty())
+        qputenv("QT_QPA_PLATFORM", platform.c_str());
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -42,6 +46,8 @@ void Application::prepare()
     for (int size : {16, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/pictures/icon/hoclaptrinh-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
+    // The compositor matches the windows to the desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.hoclaptrinh.HocLapTrinh"));
 
     ControlAccessibility::install();
 }

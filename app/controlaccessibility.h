@@ -6,7 +6,8 @@ class QObject;
 class QString;
 
 // Tells screen readers what the game's controls are: a label is static
-// text, a picture is a graphic or, when it acts as one, a button.
+// text, a picture is a graphic, and either, when it acts as one, a button
+// that they can press.
 class ControlAccessibility
 {
 public:

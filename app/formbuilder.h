@@ -17,12 +17,15 @@ public:
     template<class Form>
     static void build(Form *form, const FormDescription<Form> &description)
     {
+        if (description.accessibleName)
+            form->setAccessibleName(QString::fromUtf8(description.accessibleName));
         std::vector<TEdit *> edits;
         for (const ControlRow<Form> &row : description.controls) {
             std::visit([&](const auto &r) { buildRow(form, r, edits); }, row);
         }
         for (TEdit *edit : edits)
             edit->raise();
+        setTabOrder(form, edits);
     }
 
     template<class Form>
@@ -43,7 +46,7 @@ private:
         if (row.picture)
             image->setEmbeddedPicture(QString::fromUtf8(row.picture));
         image->AutoSize = row.autoSize;
-        image->AccessibleRole = row.accessibleRole;
+        image->setAccessibleRole(row.accessibleRole);
         if (row.accessibleName)
             image->setAccessibleName(QString::fromUtf8(row.accessibleName));
         bindEvents(form, image, row);
@@ -62,6 +65,7 @@ private:
         label->AutoSize = row.autoSize;
         label->WordWrap = row.wordWrap;
         label->Alignment = row.alignment;
+        label->setAccessibleRole(row.accessibleRole);
         label->setCaption(QString::fromUtf8(row.caption));
         bindEvents(form, label, row);
         label->setVisible(row.visible);
@@ -88,6 +92,20 @@ private:
         control->onClick = bind(form, row.onClick);
         control->onMouseEnter = bind(form, row.onMouseEnter);
         control->onMouseLeave = bind(form, row.onMouseLeave);
+    }
+
+    // The edit boxes come first, as designed; then the controls that act as
+    // buttons, in paint order. Tab skips whatever is hidden.
+    static void setTabOrder(QWidget *form, const std::vector<TEdit *> &edits)
+    {
+        std::vector<QWidget *> chain(edits.begin(), edits.end());
+        const auto controls = form->findChildren<TControl *>(Qt::FindDirectChildrenOnly);
+        for (TControl *control : controls) {
+            if (control->actsAsButton())
+                chain.push_back(control);
+        }
+        for (size_t i = 1; i < chain.size(); ++i)
+            QWidget::setTabOrder(chain[i - 1], chain[i]);
     }
 
     static void applyFont(QWidget *control, const TFont &font)

@@ -35,7 +35,7 @@ struct ImageRow
     Handler<Form> onMouseEnter = nullptr;
     Handler<Form> onMouseLeave = nullptr;
     const char *accessibleName = nullptr; // what a screen reader says
-    QAccessible::Role accessibleRole = QAccessible::Graphic;
+    QAccessible::Role accessibleRole = QAccessible::Graphic; // Button: also for the keyboard
 };
 
 template<class Form>
@@ -54,6 +54,7 @@ struct LabelRow
     Handler<Form> onClick = nullptr;
     Handler<Form> onMouseEnter = nullptr;
     Handler<Form> onMouseLeave = nullptr;
+    QAccessible::Role accessibleRole = QAccessible::StaticText; // Button: also for the keyboard
 };
 
 template<class Form>
@@ -74,6 +75,7 @@ template<class Form>
 struct FormDescription
 {
     const char *caption;
+    const char *accessibleName = nullptr; // what the window is, for a screen reader
     QRect bounds; // outer top-left corner, client width and height
     Handler<Form> onCreate = nullptr;
     std::vector<ControlRow<Form>> controls;

@@ -12,6 +12,7 @@ class TForm : public QWidget
 
 public:
     explicit TForm(const char *caption, const QRect &designed);
+    ~TForm() override;
 
     // Makes the window visible, brings it to the front and activates it.
     // A minimised window stays minimised.

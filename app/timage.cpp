@@ -5,7 +5,7 @@
 #include <QPainter>
 
 TImage::TImage(QWidget *parent)
-    : TControl(parent)
+    : TControl(parent, QAccessible::Graphic)
 {
 }
 
@@ -40,8 +40,8 @@ void TImage::LoadFromFile(std::string_view writtenPath)
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (Picture().isNull())
-        return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture);
+    if (!Picture().isNull())
+        painter.drawImage(0, 0, picture);
+    paintFocusRing(painter);
 }

@@ -3,7 +3,6 @@
 
 #include "tcontrol.h"
 
-#include <QAccessible>
 #include <QImage>
 
 #include <string_view>
@@ -31,7 +30,6 @@ public:
     void LoadFromFile(std::string_view writtenPath);
 
     bool AutoSize = false;
-    QAccessible::Role AccessibleRole = QAccessible::Graphic;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

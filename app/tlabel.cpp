@@ -20,8 +20,9 @@ QString withoutMnemonics(const QString &text)
 } // namespace
 
 TLabel::TLabel(QWidget *parent)
-    : TControl(parent)
+    : TControl(parent, QAccessible::StaticText)
 {
+    FocusShowsHover = true;
 }
 
 void TLabel::setCaption(const QString &text)
@@ -67,4 +68,5 @@ void TLabel::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), toQColor(color));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect(), textFlags(), shownText());
+    paintFocusRing(painter);
 }

@@ -9,6 +9,10 @@
 // its text, growing from its top-left corner; otherwise its size is fixed
 // and, with WordWrap, words wrap within it. A transparent label paints no
 // background.
+//
+// A label's hover feedback (its colour, the text it puts elsewhere) shows
+// with the keyboard focus too. Pictures keep theirs for the mouse: a hover
+// picture is read from disk on every enter, and the focus ring marks them.
 class TLabel : public TControl
 {
     Q_OBJECT

@@ -65,11 +65,11 @@ void AccessibilityTest::controls_data()
     QTest::newRow("index ten") << ControlOf([]() -> QWidget * { return main_window::index->ten; })
                                << "Tên là" << text;
     QTest::newRow("index thoat") << ControlOf([]() -> QWidget * { return main_window::index->thoat; })
-                                 << "Thoát Game" << text;
+                                 << "Thoát Game" << button;
     QTest::newRow("index gioithieu") << ControlOf([]() -> QWidget * { return main_window::index->gioithieu; })
-                                     << "Giới thiệu\nPascal" << text;
+                                     << "Giới thiệu\nPascal" << button;
     QTest::newRow("index bai2") << ControlOf([]() -> QWidget * { return main_window::index->bai2; })
-                                << "Bài 1" << text;
+                                << "Bài 1" << button;
     QTest::newRow("bai1 Image1") << ControlOf([]() -> QWidget * { return baihoc1::bai1->Image1; })
                                  << "Giới thiệu" << graphic;
     QTest::newRow("bai2 nen") << ControlOf([]() -> QWidget * { return baihoc2::bai2->nen; })

@@ -8,6 +8,7 @@ Tbai1 *bai1 = nullptr;
 
 const FormDescription<Tbai1> Tbai1::description = {
     .caption = "Giới Thiệu Về Ngôn Ngữ Lập Trình",
+    .accessibleName = "Giới thiệu về ngôn ngữ lập trình",
     .bounds = {349, 105, 863, 468},
     .controls = {
         ImageRow<Tbai1>{

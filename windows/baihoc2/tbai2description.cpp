@@ -1,9 +1,11 @@
 #include "tbai2.h"
 
 // The lesson window as designed. No picture here sizes itself: the
-// background stays 1000 x 608 whatever it shows.
+// background stays 1000 x 608 whatever it shows. As in the main window, the
+// background is no button: its click does nothing.
 const FormDescription<Tbai2> Tbai2::description = {
     .caption = "bai2",
+    .accessibleName = "Bài 1",
     .bounds = {161, 81, 1000, 604},
     .onCreate = &Tbai2::FormCreate,
     .controls = {

@@ -1,9 +1,13 @@
 #include "tindex.h"
 
 // The main window as designed. Every control starts hidden; the title
-// screen shows the first two.
+// screen shows the first two. The controls that react to a click are
+// buttons, for the keyboard and for screen readers, all but the background:
+// its click does nothing, and as a button it would only be one more Tab stop
+// under every screen where Space does nothing.
 const FormDescription<Tindex> Tindex::description = {
     .caption = "index",
+    .accessibleName = "Học lập trình",
     .bounds = {211, 36, 1068, 589},
     .onCreate = &Tindex::FormCreate,
     .controls = {
@@ -66,6 +70,7 @@ const FormDescription<Tindex> Tindex::description = {
             .transparent = false,
             .color = clSilver,
             .onClick = &Tindex::thoatClick,
+            .accessibleRole = QAccessible::Button,
         },
         LabelRow<Tindex>{
             .field = &Tindex::gioithieu,
@@ -79,6 +84,7 @@ const FormDescription<Tindex> Tindex::description = {
             .onClick = &Tindex::gioithieuClick,
             .onMouseEnter = &Tindex::gioithieuMouseEnter,
             .onMouseLeave = &Tindex::gioithieuMouseLeave,
+            .accessibleRole = QAccessible::Button,
         },
         LabelRow<Tindex>{
             .field = &Tindex::bai2,
@@ -90,6 +96,7 @@ const FormDescription<Tindex> Tindex::description = {
             .onClick = &Tindex::bai2Click,
             .onMouseEnter = &Tindex::bai2MouseEnter,
             .onMouseLeave = &Tindex::bai2MouseLeave,
+            .accessibleRole = QAccessible::Button,
         },
     },
 };

@@ -1,0 +1,452 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "application.h"
+#include "gamefixture.h"
+#include "playerinput.h"
+#include "tbai1.h"
+#include "tbai2.h"
+#include "tedit.h"
+#include "timage.h"
+#include "tindex.h"
+#include "tlabel.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+const QString introText = QStringLiteral("Giới Thiệu Cơ bản về lâp trình và ngôn ngữ pascal");
+const QString lessonText = QStringLiteral("Bài học đầu tiên : cấu trúc chương trình PASCAL");
+
+QList<std::pair<QString, QWidget *>> controlsOf(QWidget *window)
+{
+    if (window == main_window::index) {
+        Tindex *w = main_window::index;
+        return {{"bai2", w->bai2}, {"batdau", w->batdau}, {"gioithieu", w->gioithieu}, {"lv", w->lv},
+                {"nen", w->nen}, {"nhanvat", w->nhanvat}, {"taonv", w->taonv}, {"ten", w->ten},
+                {"thoat", w->thoat}, {"thongtin", w->thongtin}};
+    }
+    if (window == baihoc2::bai2) {
+        Tbai2 *w = baihoc2::bai2;
+        return {{"bxh", w->bxh}, {"cauhoi", w->cauhoi}, {"choi", w->choi}, {"choigame", w->choigame},
+                {"diemnv", w->diemnv}, {"nen", w->nen}, {"nhapten", w->nhapten}, {"tennv", w->tennv}};
+    }
+    return {{"Image1", baihoc1::bai1->Image1}};
+}
+
+QString nameOf(QWidget *widget)
+{
+    if (!widget)
+        return QStringLiteral("nothing");
+    if (widget->isWindow())
+        return QStringLiteral("window");
+    const auto controls = controlsOf(widget->window());
+    for (const auto &[name, control] : controls) {
+        if (control == widget)
+            return name;
+    }
+    return QStringLiteral("unknown");
+}
+
+// The window in front, its visible controls in alphabetical order, and
+// where the keyboard focus is: "index: nen nhanvat taonv; focus nhanvat".
+QString screen()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (!active)
+        return QStringLiteral("no window");
+    QStringList shown;
+    const auto controls = controlsOf(active);
+    for (const auto &[name, control] : controls) {
+        if (control->isVisible())
+            shown << name;
+    }
+    return active->windowTitle() + QStringLiteral(": ") + shown.join(u' ') + QStringLiteral("; focus ")
+        + nameOf(QApplication::focusWidget());
+}
+
+QString colourOf(const TLabel *entry)
+{
+    if (entry->Color() == clSilver)
+        return QStringLiteral("silver");
+    if (entry->Color() == clOlive)
+        return QStringLiteral("olive");
+    return QString::number(entry->Color(), 16);
+}
+
+// The menu entries' colours and the information text.
+QString menuFeedback()
+{
+    const Tindex *w = main_window::index;
+    QString info = w->thongtin->Caption();
+    if (info == introText)
+        info = QStringLiteral("introduction text");
+    else if (info == lessonText)
+        info = QStringLiteral("lesson text");
+    else if (info.isEmpty())
+        info = QStringLiteral("no text");
+    return QStringLiteral("gioithieu %1, bai2 %2, %3").arg(colourOf(w->gioithieu), colourOf(w->bai2), info);
+}
+
+// Keys as a player presses them, to whatever has the keyboard focus: the
+// names of keys, or text in quotes, typed.
+void pressKeys(const QString &keys)
+{
+    static const QHash<QString, Qt::Key> named = {
+        {"Tab", Qt::Key_Tab}, {"Backtab", Qt::Key_Backtab}, {"Space", Qt::Key_Space},
+        {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Escape", Qt::Key_Escape},
+    };
+    const QStringList tokens = keys.split(u' ', Qt::SkipEmptyParts);
+    for (const QString &token : tokens) {
+        QWidget *target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+        QVERIFY2(target, "no window takes the keys");
+        if (token.startsWith(u'"')) {
+            PlayerInput::type(target, token.mid(1, token.size() - 2));
+            continue;
+        }
+        QVERIFY2(named.contains(token), qPrintable(token));
+        QWidget *const others[] = {baihoc1::bai1, baihoc2::bai2};
+        const bool hidden[] = {others[0]->isHidden(), others[1]->isHidden()};
+        QTest::keyClick(target, named.value(token), token == QLatin1String("Backtab") ? Qt::ShiftModifier
+                                                                                      : Qt::NoModifier);
+        // A window opened by the key comes to the front.
+        for (int i = 0; i < 2; ++i) {
+            if (hidden[i] && others[i]->isVisible())
+                QVERIFY(QTest::qWaitForWindowActive(others[i]));
+        }
+    }
+}
+
+QImage shot(QWidget *window)
+{
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The focus ring: black at the control's edge, white just inside.
+bool ringAround(const QImage &window, const QRect &control)
+{
+    const QRect outer = control.adjusted(0, 0, -1, -1);
+    const QRect inner = control.adjusted(2, 2, -3, -3);
+    for (const QPoint point : {outer.topLeft(), outer.bottomRight(), QPoint(outer.center().x(), outer.top() + 1)}) {
+        if (window.pixelColor(point) != QColor(Qt::black))
+            return false;
+    }
+    for (const QPoint point : {inner.topLeft(), inner.bottomRight(), QPoint(inner.center().x(), inner.top())}) {
+        if (window.pixelColor(point) != QColor(Qt::white))
+            return false;
+    }
+    return true;
+}
+
+using ControlOf = TControl *(*)();
+
+} // namespace
+
+Q_DECLARE_METATYPE(ControlOf)
+
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void keys_data();
+    void keys();
+    void focusRing_data();
+    void focusRing();
+    void mousePlayerSeesNoFocus();
+    void pressAction_data();
+    void pressAction();
+    void windowNames_data();
+    void windowNames();
+};
+
+void KeyboardTest::initTestCase()
+{
+    Application::prepare();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void KeyboardTest::keys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("feedback"); // the menu's colours and text, when the row checks them
+
+    const QString title = QStringLiteral("index: batdau nen");
+    const QString hero = QStringLiteral("index: nen nhanvat taonv");
+    const QString menu = QStringLiteral("index: bai2 gioithieu lv nen ten thoat thongtin");
+    const QString start = QStringLiteral("bai2: bxh choigame nen");
+    const QString phone = QStringLiteral("bai2: choi nen nhapten");
+    const QString result = QStringLiteral("bai2: diemnv nen tennv");
+    const QString toMenu = QStringLiteral("Tab Space Tab Return ");
+    const QString toLesson = toMenu + QStringLiteral("Tab Tab Tab Return ");
+    const QString toPhone = toLesson + QStringLiteral("Tab Space ");
+
+    QTest::newRow("title: no key") << "" << title + "; focus window" << "";
+    QTest::newRow("title: Space before Tab does nothing") << "Space Return" << title + "; focus window" << "";
+    QTest::newRow("title: Tab") << "Tab" << title + "; focus batdau" << "";
+    QTest::newRow("title: Tab, Tab stays on start") << "Tab Tab" << title + "; focus batdau" << "";
+    QTest::newRow("title: Tab, Space") << "Tab Space" << hero + "; focus window" << "";
+    QTest::newRow("title: Tab, Return") << "Tab Return" << hero + "; focus window" << "";
+    QTest::newRow("title: Tab, keypad Enter") << "Tab Enter" << hero + "; focus window" << "";
+    QTest::newRow("title: Tab, Escape does nothing") << "Tab Escape" << title + "; focus batdau" << "";
+    QTest::newRow("hero: Tab") << "Tab Space Tab" << hero + "; focus nhanvat" << "";
+    QTest::newRow("hero: Backtab") << "Tab Space Backtab" << hero + "; focus taonv" << "";
+    QTest::newRow("hero: Space on new hero does nothing") << "Tab Space Tab Tab Space" << hero + "; focus taonv" << "";
+    QTest::newRow("hero: Tab, Return") << toMenu << menu + "; focus window" << "gioithieu silver, bai2 silver, no text";
+    QTest::newRow("menu: Tab to exit") << toMenu + "Tab" << menu + "; focus thoat"
+                                       << "gioithieu silver, bai2 silver, no text";
+    QTest::newRow("menu: Tab to introduction") << toMenu + "Tab Tab" << menu + "; focus gioithieu"
+                                               << "gioithieu olive, bai2 silver, introduction text";
+    QTest::newRow("menu: Tab on to lesson") << toMenu + "Tab Tab Tab" << menu + "; focus bai2"
+                                            << "gioithieu silver, bai2 olive, lesson text";
+    QTest::newRow("menu: Tab past lesson keeps its text") << toMenu + "Tab Tab Tab Tab" << menu + "; focus thoat"
+                                                          << "gioithieu silver, bai2 silver, lesson text";
+    QTest::newRow("menu: Backtab to lesson") << toMenu + "Backtab" << menu + "; focus bai2"
+                                             << "gioithieu silver, bai2 olive, lesson text";
+    QTest::newRow("menu: Return on introduction") << toMenu + "Tab Tab Return" << "Giới Thiệu Về Ngôn Ngữ Lập Trình: Image1; focus window"
+                                                  << "gioithieu silver, bai2 silver, introduction text";
+    QTest::newRow("menu: Return on lesson") << toLesson << start + "; focus window"
+                                            << "gioithieu silver, bai2 silver, lesson text";
+    QTest::newRow("lesson: Tab") << toLesson + "Tab" << start + "; focus choigame" << "";
+    QTest::newRow("lesson: Space on leaderboard does nothing") << toLesson + "Tab Tab Space" << start + "; focus bxh" << "";
+    QTest::newRow("lesson: Space on play") << toPhone << phone + "; focus window" << "";
+    QTest::newRow("phone: Tab to name box first") << toPhone + "Tab" << phone + "; focus nhapten" << "";
+    QTest::newRow("phone: Return in the name box does nothing") << toPhone + "Tab Return" << phone + "; focus nhapten" << "";
+    QTest::newRow("phone: Space in the name box types") << toPhone + "Tab Space" << phone + "; focus nhapten" << "";
+    QTest::newRow("phone: Tab to go") << toPhone + "Tab Tab" << phone + "; focus choi" << "";
+    QTest::newRow("phone: Backtab to go") << toPhone + "Backtab" << phone + "; focus choi" << "";
+    QTest::newRow("phone: name, Tab, Space") << toPhone + "Tab \"Lan\" Tab Space" << result + "; focus window" << "";
+}
+
+void KeyboardTest::keys()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, screen);
+    QFETCH(QString, feedback);
+
+    GameFixture game;
+    game.start();
+    QVERIFY(QTest::qWaitForWindowActive(main_window::index));
+    pressKeys(keys);
+
+    QCOMPARE(::screen(), screen);
+    if (!feedback.isEmpty())
+        QCOMPARE(menuFeedback(), feedback);
+    QCOMPARE(game.reporter.messages, QStringList());
+}
+
+void KeyboardTest::focusRing_data()
+{
+    QTest::addColumn<QString>("keys"); // to the screen
+    QTest::addColumn<ControlOf>("control");
+    QTest::addColumn<QString>("tabs"); // from there to the control
+
+    QTest::newRow("start picture") << "" << ControlOf([]() -> TControl * { return main_window::index->batdau; })
+                                   << "Tab";
+    QTest::newRow("new hero picture") << "Tab Space"
+                                      << ControlOf([]() -> TControl * { return main_window::index->taonv; })
+                                      << "Tab Tab";
+    QTest::newRow("exit label") << "Tab Space Tab Return"
+                                << ControlOf([]() -> TControl * { return main_window::index->thoat; }) << "Tab";
+}
+
+// The ring is drawn with the keyboard focus and only then: a click takes it
+// away, and the window looks as before the Tab.
+void KeyboardTest::focusRing()
+{
+    QFETCH(QString, keys);
+    QFETCH(ControlOf, control);
+    QFETCH(QString, tabs);
+
+    GameFixture game;
+    game.start();
+    Tindex *window = main_window::index;
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    pressKeys(keys);
+    const QRect place = control()->geometry();
+    const QImage before = shot(window);
+    QVERIFY(!ringAround(before, place));
+
+    pressKeys(tabs);
+    QVERIFY(control()->hasFocus());
+    const QImage focused = shot(window);
+    QVERIFY(ringAround(focused, place));
+    QCOMPARE(focused.copy(place.adjusted(6, 6, -6, -6)), before.copy(place.adjusted(6, 6, -6, -6)));
+
+    QTest::mouseMove(window, {40, 40});
+    QTest::mouseClick(window->nen, Qt::LeftButton, {}, {40, 40});
+    QVERIFY(!control()->hasFocus());
+    QCOMPARE(shot(window), before);
+}
+
+// Clicks through the whole game: no focus ring, no control with the focus,
+// and on every screen exactly what the game showed before it had a keyboard.
+void KeyboardTest::mousePlayerSeesNoFocus()
+{
+    GameFixture game;
+    game.start();
+    Tindex *window = main_window::index;
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    PlayerInput::click(window->batdau);
+    PlayerInput::click(window->taonv);
+    QCOMPARE(screen(), QStringLiteral("index: nen nhanvat taonv; focus window"));
+    QVERIFY(!ringAround(shot(window), window->taonv->geometry()));
+    PlayerInput::click(window->nhanvat);
+    QTest::mouseMove(window, {40, 40});
+    QCOMPARE(menuFeedback(), QStringLiteral("gioithieu silver, bai2 silver, no text"));
+    // A click on a menu entry opens its window without touching the focus;
+    // coming back to the menu shows no feedback from the focus either.
+    PlayerInput::click(window->gioithieu);
+    QVERIFY(QTest::qWaitForWindowActive(baihoc1::bai1));
+    baihoc1::bai1->hide();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // The first move into a window reaches only the window.
+    QTest::mouseMove(window, {30, 30});
+    QTest::mouseMove(window, {40, 40});
+    QCOMPARE(screen(), QStringLiteral("index: bai2 gioithieu lv nen ten thoat thongtin; focus window"));
+    QCOMPARE(menuFeedback(), QStringLiteral("gioithieu silver, bai2 silver, introduction text"));
+    for (QWidget *entry : {static_cast<QWidget *>(window->gioithieu), static_cast<QWidget *>(window->bai2),
+                           static_cast<QWidget *>(window->thoat)})
+        QVERIFY(!ringAround(shot(window), entry->geometry()));
+
+    // A keyboard player who takes the mouse: the click ends the focus ring
+    // and the entry's focus feedback.
+    pressKeys(QStringLiteral("Tab Tab"));
+    QCOMPARE(menuFeedback(), QStringLiteral("gioithieu olive, bai2 silver, introduction text"));
+    QTest::mouseMove(window, {40, 40});
+    QTest::mouseClick(window->nen, Qt::LeftButton, {}, {40, 40});
+    QCOMPARE(screen(), QStringLiteral("index: bai2 gioithieu lv nen ten thoat thongtin; focus window"));
+    QCOMPARE(menuFeedback(), QStringLiteral("gioithieu silver, bai2 silver, introduction text"));
+    QVERIFY(!ringAround(shot(window), window->gioithieu->geometry()));
+    QCOMPARE(game.reporter.messages, QStringList());
+}
+
+void KeyboardTest::pressAction_data()
+{
+    QTest::addColumn<int>("clicks"); // on the main window, from the title screen
+    QTest::addColumn<int>("lesson"); // then the lesson window opened from the menu, and clicks there
+    QTest::addColumn<ControlOf>("control");
+    QTest::addColumn<bool>("button");
+    QTest::addColumn<QString>("screenAfter");
+
+    const auto row = [](const char *name, int clicks, int lesson, ControlOf control, bool button,
+                        const char *screenAfter) {
+        QTest::newRow(name) << clicks << lesson << control << button << QString::fromUtf8(screenAfter);
+    };
+    row("batdau", 0, 0, [] () -> TControl * { return main_window::index->batdau; }, true,
+        "index: nen nhanvat taonv; focus window");
+    row("nhanvat", 1, 0, [] () -> TControl * { return main_window::index->nhanvat; }, true,
+        "index: bai2 gioithieu lv nen ten thoat thongtin; focus window");
+    row("taonv", 1, 0, [] () -> TControl * { return main_window::index->taonv; }, true,
+        "index: nen nhanvat taonv; focus window");
+    row("gioithieu", 2, 0, [] () -> TControl * { return main_window::index->gioithieu; }, true,
+        "Giới Thiệu Về Ngôn Ngữ Lập Trình: Image1; focus window");
+    row("bai2", 2, 0, [] () -> TControl * { return main_window::index->bai2; }, true,
+        "bai2: bxh choigame nen; focus window");
+    row("thoat", 2, 0, [] () -> TControl * { return main_window::index->thoat; }, true, "no window");
+    row("choigame", 2, 1, [] () -> TControl * { return baihoc2::bai2->choigame; }, true,
+        "bai2: choi nen nhapten; focus window");
+    row("bxh", 2, 1, [] () -> TControl * { return baihoc2::bai2->bxh; }, true,
+        "bai2: bxh choigame nen; focus window");
+    row("choi", 2, 2, [] () -> TControl * { return baihoc2::bai2->choi; }, true,
+        "bai2: diemnv nen tennv; focus window");
+    row("index nen", 0, 0, [] () -> TControl * { return main_window::index->nen; }, false,
+        "index: batdau nen; focus window");
+    row("index thongtin", 2, 0, [] () -> TControl * { return main_window::index->thongtin; }, false,
+        "index: bai2 gioithieu lv nen ten thoat thongtin; focus window");
+    row("bai2 nen", 2, 1, [] () -> TControl * { return baihoc2::bai2->nen; }, false,
+        "bai2: bxh choigame nen; focus window");
+    row("bai1 Image1", 0, 0, [] () -> TControl * { return baihoc1::bai1->Image1; }, false,
+        "index: batdau nen; focus window");
+    // A hidden control takes no clicks, and no press either.
+    row("batdau once hidden", 1, 0, [] () -> TControl * { return main_window::index->batdau; }, true,
+        "index: nen nhanvat taonv; focus window");
+}
+
+// The press action against the same control clicked in a game of its own.
+void KeyboardTest::pressAction()
+{
+    QFETCH(int, clicks);
+    QFETCH(int, lesson);
+    QFETCH(ControlOf, control);
+    QFETCH(bool, button);
+    QFETCH(QString, screenAfter);
+
+    QString afterClick;
+    QString afterPress;
+    for (bool press : {false, true}) {
+        GameFixture game;
+        game.start();
+        Tindex *window = main_window::index;
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (clicks >= 1)
+            PlayerInput::click(window->batdau);
+        if (clicks >= 2)
+            PlayerInput::click(window->nhanvat);
+        if (lesson >= 1) {
+            PlayerInput::click(window->bai2);
+            QVERIFY(QTest::qWaitForWindowActive(baihoc2::bai2));
+            // The headless platform hands the pointer to the first window under it.
+            window->hide();
+        }
+        if (lesson >= 2)
+            PlayerInput::click(baihoc2::bai2->choigame);
+
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(control());
+        QVERIFY(interface);
+        QAccessibleActionInterface *actions = interface->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(interface->role() == QAccessible::Button, button);
+        QCOMPARE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()), button);
+        if (press)
+            actions->doAction(QAccessibleActionInterface::pressAction());
+        else if (control()->isVisible())
+            PlayerInput::click(control());
+        for (QWidget *opened : {static_cast<QWidget *>(baihoc1::bai1), static_cast<QWidget *>(baihoc2::bai2)}) {
+            if (opened->isVisible())
+                QVERIFY(QTest::qWaitForWindowActive(opened));
+        }
+        (press ? afterPress : afterClick) = screen();
+        QCOMPARE(game.reporter.messages, QStringList());
+    }
+    QCOMPARE(afterPress, screenAfter);
+    QCOMPARE(afterPress, afterClick);
+}
+
+void KeyboardTest::windowNames_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("main window") << 0 << "Học lập trình" << "index";
+    QTest::newRow("introduction window") << 1 << "Giới thiệu về ngôn ngữ lập trình"
+                                         << "Giới Thiệu Về Ngôn Ngữ Lập Trình";
+    QTest::newRow("lesson window") << 2 << "Bài 1" << "bai2";
+}
+
+void KeyboardTest::windowNames()
+{
+    QFETCH(int, window);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+
+    GameFixture game;
+    game.start();
+    QWidget *const windows[] = {main_window::index, baihoc1::bai1, baihoc2::bai2};
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(windows[window]);
+    QVERIFY(interface);
+    QCOMPARE(interface->text(QAccessible::Name), name);
+    QCOMPARE(windows[window]->windowTitle(), caption);
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
