@@ -47,7 +47,7 @@ void Application::prepare()
         icon.addFile(QStringLiteral(":/pictures/icon/hoclaptrinh-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
     // The compositor matches the windows to the desktop entry by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.hoclaptrinh.HocLapTrinh"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.hoclaptrinh.hoclaptrinh"));
 
     ControlAccessibility::install();
 }

@@ -90,5 +90,7 @@ to programming and the Pascal language, then start the first lesson.")
 # where Tahoma is missing the game draws its Vietnamese texts in DejaVu Sans.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra")
+# Where no X server is at hand, a Wayland session runs the game natively.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)
