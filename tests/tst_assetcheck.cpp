@@ -256,7 +256,7 @@ void AssetCheckTest::folder_data()
         << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s.*level 5; the level in the file is 65541, .* shows level 5$)"};
     QTest::newRow("gender Trai")
         << Change([](const QDir &d) { writeProfile(d, "Minh\nTrai\n5\n"); }) << 0
-        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s+12 bytes\s+hero "Minh", girl, level 5; the gender line is "Trai", not exactly "trai", so the hero is a girl; for a boy write trai in lower case with no spaces$)"};
+        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s+12 bytes\s+hero "Minh", girl, level 5; the gender line is "Trai", not exactly "trai", so the hero is a girl \(for a boy, write trai in lower case with no spaces\)$)"};
     QTest::newRow("gender with a space")
         << Change([](const QDir &d) { writeProfile(d, "Minh\ntrai \n5\n"); }) << 0
         << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s.*girl, level 5; the gender line is "trai ", not exactly "trai")"};
@@ -265,13 +265,13 @@ void AssetCheckTest::folder_data()
         << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s.*girl, level 5; the gender line is "nam", not exactly "trai")"};
     QTest::newRow("name A&B")
         << Change([](const QDir &d) { writeProfile(d, "A&B\ntrai\n5\n"); }) << 0
-        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s+\d+ bytes\s+hero "A&B", boy, level 5; the name shows as "AB": a single & is not shown and underlines the letter after it; write && for one &$)"};
+        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s+\d+ bytes\s+hero "A&B", boy, level 5; the name shows as "AB" \(a single & is not shown but underlines the next letter, && shows one &\)$)"};
     QTest::newRow("name A&&B")
         << Change([](const QDir &d) { writeProfile(d, "A&&B\ntrai\n5\n"); }) << 0
-        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s.*level 5; the name shows as "A&B": )"};
+        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s.*level 5; the name shows as "A&B" \()"};
     QTest::newRow("three surprises at once")
         << Change([](const QDir &d) { writeProfile(d, "Lan&\nGai\n131077\n"); }) << 0
-        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s.*hero "Lan&", girl, level 5; the name shows as "Lan": .*; the gender line is "Gai", .*; the level in the file is 131077, .* shows level 5$)",
+        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s.*hero "Lan&", girl, level 5; the name shows as "Lan" \(.*\); the gender line is "Gai", .*\); the level in the file is 131077, .* shows level 5$)",
                        counts(11, 1, 0, 0)};
     QTest::newRow("hero without a name")
         << Change([](const QDir &d) { writeProfile(d, "\ntrai\n5\n"); }) << 0
@@ -365,10 +365,10 @@ void AssetCheckTest::language_data()
                writeProfile(d, "A&B\nTrai\n70000\n");
                writePicture(d.filePath("img/nen1.bmp"), {800, 600}, "BMP");
            })
-        << QStringList{R"(^img\\nen1\.bmp\s+cảnh báo\s+800x600\s+màn hình được thiết kế cho kích thước 1000x604$)",
+        << QStringList{R"(^img\\nen1\.bmp\s+cảnh báo\s+800x600\s+màn hình này được thiết kế cho ảnh có kích thước 1000x604$)",
                        R"(^data\\nv\.kimobaravu\s+cảnh báo\s+\d+ byte\s+nhân vật "A&B", nữ, cấp độ 4464; )"
-                       R"(tên sẽ hiện thành "AB": .*; )"
-                       R"(dòng giới tính là "Trai", không đúng chính xác là "trai", nên nhân vật sẽ là nữ; .*; )"
+                       R"(tên sẽ hiện thành "AB" \(.*\); )"
+                       R"(dòng giới tính là "Trai", không đúng chính xác là "trai", nên nhân vật sẽ là nữ \(.*\); )"
                        R"(cấp độ ghi trong tệp là 70000, lớn hơn 65535: .* sẽ hiện cấp độ 4464$)",
                        R"(^12 tệp: 10 đạt, 2 có cảnh báo, 0 bị thiếu, 0 bị lỗi$)",
                        R"(^Trò chơi dùng được thư mục này, nhưng hãy đọc các cảnh báo)"};

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>the screen is designed for %1</source>
-        <translation>màn hình được thiết kế cho kích thước %1</translation>
+        <translation>màn hình này được thiết kế cho ảnh có kích thước %1</translation>
     </message>
     <message>
         <source>the third line, the level, must be a number from 0 to 4294967295</source>
@@ -56,14 +56,6 @@
         <translation>dòng đầu tiên không có tên nhân vật: màn hình chọn nhân vật sẽ không hiện nhân vật nào</translation>
     </message>
     <message>
-        <source>the name shows as &quot;%1&quot;: a single &amp; is not shown and underlines the letter after it; write &amp;&amp; for one &amp;</source>
-        <translation>tên sẽ hiện thành &quot;%1&quot;: một dấu &amp; đứng riêng không được hiện ra mà gạch chân chữ ngay sau nó; muốn hiện một dấu &amp; thì viết &amp;&amp;</translation>
-    </message>
-    <message>
-        <source>the gender line is &quot;%1&quot;, not exactly &quot;trai&quot;, so the hero is a girl; for a boy write trai in lower case with no spaces</source>
-        <translation>dòng giới tính là &quot;%1&quot;, không đúng chính xác là &quot;trai&quot;, nên nhân vật sẽ là nữ; muốn nhân vật là nam thì viết trai bằng chữ thường, không có dấu cách</translation>
-    </message>
-    <message>
         <source>the level in the file is %1, above 65535: the game keeps only the remainder after dividing by 65536 and shows level %2</source>
         <translation>cấp độ ghi trong tệp là %1, lớn hơn 65535: trò chơi chỉ giữ lại số dư khi chia cho 65536 và sẽ hiện cấp độ %2</translation>
     </message>
@@ -85,7 +77,7 @@
     </message>
     <message>
         <source>there is a folder of this name, not a file</source>
-        <translation>ở chỗ này là một thư mục trùng tên, không phải một tệp</translation>
+        <translation>ở đây là một thư mục trùng tên chứ không phải một tệp</translation>
     </message>
     <message>
         <source>it is not an ordinary file</source>
@@ -106,6 +98,14 @@
     <message>
         <source>the file is not a picture; it holds: %1</source>
         <translation>tệp không phải là ảnh; nội dung của nó là: %1</translation>
+    </message>
+    <message>
+        <source>the name shows as &quot;%1&quot; (a single &amp; is not shown but underlines the next letter, &amp;&amp; shows one &amp;)</source>
+        <translation>tên sẽ hiện thành &quot;%1&quot; (một dấu &amp; đứng riêng không được hiện ra mà gạch chân chữ ngay sau nó, còn &amp;&amp; hiện thành một dấu &amp;)</translation>
+    </message>
+    <message>
+        <source>the gender line is &quot;%1&quot;, not exactly &quot;trai&quot;, so the hero is a girl (for a boy, write trai in lower case with no spaces)</source>
+        <translation>dòng giới tính là &quot;%1&quot;, không đúng chính xác là &quot;trai&quot;, nên nhân vật sẽ là nữ (muốn nhân vật là nam, hãy viết trai bằng chữ thường, không có dấu cách)</translation>
     </message>
 </context>
 <context>

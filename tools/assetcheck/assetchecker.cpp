@@ -204,13 +204,13 @@ QStringList AssetChecker::heroWarnings(const QString &native, const QString &nam
     if (name.isEmpty())
         warnings << tr("no hero name on the first line: the hero choice shows no hero");
     if (name.contains(u'&')) {
-        warnings << tr("the name shows as \"%1\": a single & is not shown and underlines the letter after it; "
-                       "write && for one &")
+        warnings << tr("the name shows as \"%1\" (a single & is not shown but underlines the next letter, "
+                       "&& shows one &)")
                         .arg(shownName(name));
     }
     if (gender != "trai" && gender != "gai") {
-        warnings << tr("the gender line is \"%1\", not exactly \"trai\", so the hero is a girl; "
-                       "for a boy write trai in lower case with no spaces")
+        warnings << tr("the gender line is \"%1\", not exactly \"trai\", so the hero is a girl "
+                       "(for a boy, write trai in lower case with no spaces)")
                         .arg(QString::fromStdString(gender));
     }
     const std::optional<quint32> written = writtenLevel(native);

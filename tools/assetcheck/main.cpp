@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a folder of the game's files before it is given to players:
-//   assetcheck [FOLDER]     (default: the working directory)
+//   hoclaptrinh-assetcheck [FOLDER]     (default: the working directory)
 #include "assetchecker.h"
 #include "assetreport.h"
 
