@@ -50,9 +50,9 @@ grep -q "Pascal" <<<"$description" || fail "description: $description"
 version=$(field Version)
 
 program="usr/$libdir/hoclaptrinh/hoclaptrinh"
-expected=("$program" usr/bin/hoclaptrinh
+expected=("$program" usr/bin/hoclaptrinh usr/bin/hoclaptrinh-assetcheck
           "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
-          usr/share/man/man6/hoclaptrinh.6.gz
+          usr/share/man/man6/hoclaptrinh.6.gz usr/share/man/man1/hoclaptrinh-assetcheck.1.gz
           usr/share/doc/hoclaptrinh/copyright usr/share/doc/hoclaptrinh/changelog.gz)
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/hoclaptrinh.png")
@@ -65,7 +65,7 @@ done < <(cd "$source/assets" && find img data -type f | sort)
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $1, $6 }' | sort -k2 >"$work/contents"
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cut -d' ' -f2- "$work/contents") \
     || fail "the package holds other files than expected (< expected, > in the package)"
-for file in "$program" usr/bin/hoclaptrinh; do
+for file in "$program" usr/bin/hoclaptrinh usr/bin/hoclaptrinh-assetcheck; do
     grep -q "^-rwxr-xr-x $file\$" "$work/contents" || fail "$file is not executable"
 done
 
@@ -166,6 +166,7 @@ grep -qF '/usr/share/common-licenses/GPL-3' "$doc/copyright" || fail "the copyri
 
 man="$root/usr/share/man/man6/hoclaptrinh.6.gz"
 reproducible_gzip "$man"
+reproducible_gzip "$root/usr/share/man/man1/hoclaptrinh-assetcheck.1.gz"
 zcat "$man" >"$work/hoclaptrinh.6"
 for text in '^\.TH HOCLAPTRINH 6 ' '^\.SH FILES' 'data/nv\.kimobaravu' '^\.I img/' '^\.SH EXIT STATUS' \
             'status 0' '^\.SH DIAGNOSTICS'; do

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -9,6 +10,9 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using Change = void (*)(const QDir &folder);
@@ -18,6 +22,11 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void writeProfile(const QDir &folder, const QByteArray &bytes)
+{
+    writeFile(folder.filePath("data/nv.kimobaravu"), bytes);
 }
 
 void writePicture(const QString &path, QSize size, const char *format)
@@ -33,36 +42,71 @@ void truncate(const QString &path, qint64 size)
     QVERIFY(file.resize(size));
 }
 
+void setMode(const QString &path, mode_t mode)
+{
+    QVERIFY2(::chmod(QFile::encodeName(path).constData(), mode) == 0, qPrintable(path));
+}
+
 struct Run
 {
     int exitCode = -1;
-    QString output;
+    QString out;
+    QString err;
+    QString output() const { return out + err; }
 };
 
-// Runs the built tool in `workingDir`, on `arguments`.
-Run runTool(const QString &workingDir, const QStringList &arguments)
+// Runs the built tool in `workingDir`, on `arguments`, with only the given
+// locale variables ("LANG=vi_VN.UTF-8") of LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+Run runTool(const QString &workingDir, const QStringList &arguments,
+            const QStringList &locale = {"LC_ALL=C.UTF-8"})
 {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    for (const QString &variable : locale)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+
     QProcess tool;
+    tool.setProcessEnvironment(environment);
     tool.setWorkingDirectory(workingDir);
     tool.start(QStringLiteral(ASSETCHECK), arguments);
     Run run;
     if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = tool.exitCode();
-    run.output = QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
+    run.out = QString::fromUtf8(tool.readAllStandardOutput());
+    run.err = QString::fromUtf8(tool.readAllStandardError());
     return run;
+}
+
+bool hasLine(const QString &output, const QString &pattern)
+{
+    const QRegularExpression expression(pattern);
+    const QStringList lines = output.split(u'\n');
+    return std::any_of(lines.cbegin(), lines.cend(),
+                       [&](const QString &line) { return expression.match(line).hasMatch(); });
 }
 
 void expectLines(const QString &output, const QStringList &patterns)
 {
-    const QStringList lines = output.split(u'\n');
     for (const QString &pattern : patterns) {
-        const QRegularExpression expression(pattern);
-        QVERIFY2(expression.isValid(), qPrintable(pattern));
-        const bool found = std::any_of(lines.cbegin(), lines.cend(),
-                                       [&](const QString &line) { return expression.match(line).hasMatch(); });
-        QVERIFY2(found, qPrintable(QStringLiteral("no line matches %1 in:\n%2").arg(pattern, output)));
+        QVERIFY2(QRegularExpression(pattern).isValid(), qPrintable(pattern));
+        QVERIFY2(hasLine(output, pattern),
+                 qPrintable(QStringLiteral("no line matches %1 in:\n%2").arg(pattern, output)));
     }
+}
+
+void expectExitCode(const Run &run, int exitCode)
+{
+    QVERIFY2(run.exitCode == exitCode,
+             qPrintable(QStringLiteral("exit code %1:\n%2").arg(run.exitCode).arg(run.output())));
+}
+
+const QString summary = QStringLiteral(R"(^12 files: %1 ok, %2 with warnings, %3 missing, %4 with errors$)");
+
+QString counts(int ok, int warnings, int missing, int errors)
+{
+    return summary.arg(ok).arg(warnings).arg(missing).arg(errors);
 }
 
 } // namespace
@@ -76,8 +120,15 @@ class AssetCheckTest : public QObject
 private Q_SLOTS:
     void folder_data();
     void folder();
+    void unreadable_data();
+    void unreadable();
+    void language_data();
+    void language();
+    void misplacedFolder_data();
+    void misplacedFolder();
+    void commandLine_data();
+    void commandLine();
     void workingDirectoryByDefault();
-    void noSuchFolder();
 
 private:
     static bool copyAssets(const QString &target);
@@ -105,69 +156,137 @@ void AssetCheckTest::folder_data()
     QTest::newRow("the game's own assets")
         << Change([](const QDir &) {}) << 0
         << QStringList{R"(^File\s+Status\s+Size\s+Note$)",
-                       R"(^img/img\.bmp\s+ok\s+1069x590$)",
-                       R"(^img/trai\.bmp\s+ok\s+174x296$)",
-                       R"(^img/nen1\.bmp\s+ok\s+1000x604$)",
-                       R"(^img/bxh_2\.bmp\s+ok\s+202x55$)",
-                       R"(^img/dienthoai\.png\s+ok\s+823x480$)",
-                       R"(^data/nv\.kimobaravu\s+ok\s+\d+ bytes\s+hero ".+", (boy|girl), level \d+$)",
-                       R"(^12 files: 12 ok, 0 warnings, 0 errors$)"};
+                       R"(^img\\img\.bmp\s+ok\s+1069x590$)",
+                       R"(^img\\trai\.bmp\s+ok\s+174x296$)",
+                       R"(^img\\nen1\.bmp\s+ok\s+1000x604$)",
+                       R"(^img\\bxh_2\.bmp\s+ok\s+202x55$)",
+                       R"(^img\\dienthoai\.png\s+ok\s+823x480$)",
+                       R"(^data\\nv\.kimobaravu\s+ok\s+\d+ bytes\s+hero ".+", (boy|girl), level \d+$)",
+                       counts(12, 0, 0, 0), R"(^The game can use this folder\.$)"};
+
+    // Files that are not there, counted apart from those the game cannot use.
     QTest::newRow("picture missing")
         << Change([](const QDir &d) { QVERIFY(QFile::remove(d.filePath("img/nen1.bmp"))); }) << 1
-        << QStringList{R"(^img/nen1\.bmp\s+missing\s+-\s+not found$)",
-                       R"(^img/img\.bmp\s+ok\s)",
-                       R"(^12 files: 11 ok, 0 warnings, 1 errors$)",
-                       R"(cannot use this folder)"};
+        << QStringList{R"(^img\\nen1\.bmp\s+missing\s+-\s+not found$)", R"(^img\\img\.bmp\s+ok\s)",
+                       counts(11, 0, 1, 0), R"(^The game cannot use this folder: .*missing or error)"};
     QTest::newRow("name in capitals")
         << Change([](const QDir &d) { QVERIFY(QFile::rename(d.filePath("img/bxh.bmp"), d.filePath("img/BXH.BMP"))); })
-        << 1 << QStringList{R"(^img/bxh\.bmp\s+missing\s+-\s+not found; there is BXH\.BMP, .*lower case$)"};
+        << 1 << QStringList{R"(^img\\bxh\.bmp\s+missing\s+-\s+not found; there is BXH\.BMP, .*lower case$)"};
+    QTest::newRow("profile missing")
+        << Change([](const QDir &d) { QVERIFY(QFile::remove(d.filePath("data/nv.kimobaravu"))); }) << 1
+        << QStringList{R"(^data\\nv\.kimobaravu\s+missing\s+-\s+not found$)"};
+    QTest::newRow("no data folder")
+        << Change([](const QDir &d) { QVERIFY(QDir(d.filePath("data")).removeRecursively()); }) << 1
+        << QStringList{R"(^data\\nv\.kimobaravu\s+missing\s+-\s+not found: there is no folder data$)"};
+    QTest::newRow("no img folder")
+        << Change([](const QDir &d) { QVERIFY(QDir(d.filePath("img")).removeRecursively()); }) << 1
+        << QStringList{R"(^img\\dienthoai\.png\s+missing\s+-\s+not found: there is no folder img$)",
+                       R"(^data\\nv\.kimobaravu\s+ok\s)", counts(1, 0, 11, 0)};
+    QTest::newRow("one missing, one broken, one warning")
+        << Change([](const QDir &d) {
+               QVERIFY(QFile::remove(d.filePath("img/gai.bmp")));
+               writeFile(d.filePath("img/bxh.bmp"), "BM");
+               writePicture(d.filePath("img/nen1.bmp"), {800, 600}, "BMP");
+           })
+        << 1 << QStringList{counts(9, 1, 1, 1)};
+
+    // Pictures the game cannot use, with the game's own message and the reason.
     QTest::newRow("folder in a picture's place")
         << Change([](const QDir &d) {
                QVERIFY(QFile::remove(d.filePath("img/gai.bmp")));
                QVERIFY(d.mkpath("img/gai.bmp"));
            })
-        << 1 << QStringList{R"(^img/gai\.bmp\s+error\s+-\s+Unable to open file "img\\gai\.bmp"$)"};
-    QTest::newRow("corrupt picture")
+        << 1
+        << QStringList{R"(^img\\gai\.bmp\s+error\s+-\s+Unable to open file "img\\gai\.bmp" \(there is a folder of this name, not a file\)$)",
+                       counts(11, 0, 0, 1)};
+    QTest::newRow("named pipe in a picture's place")
+        << Change([](const QDir &d) {
+               QVERIFY(QFile::remove(d.filePath("img/trai.bmp")));
+               QCOMPARE(::mkfifo(QFile::encodeName(d.filePath("img/trai.bmp")).constData(), 0644), 0);
+           })
+        << 1
+        << QStringList{R"(^img\\trai\.bmp\s+error\s+-\s+Unable to open file "img\\trai\.bmp" \(it is not an ordinary file\)$)"};
+    QTest::newRow("text in a picture")
         << Change([](const QDir &d) { writeFile(d.filePath("img/img.bmp"), QByteArray(5000, 'x')); }) << 1
-        << QStringList{R"(^img/img\.bmp\s+error\s+-\s+Invalid picture file "img\\img\.bmp": )",
-                       R"(^12 files: 11 ok, 0 warnings, 1 errors$)"};
+        << QStringList{R"(^img\\img\.bmp\s+error\s+-\s+Invalid picture file "img\\img\.bmp": .+ \(the file is not a picture; it holds: plain text document\)$)",
+                       counts(11, 0, 0, 1)};
+    QTest::newRow("PDF in a picture")
+        << Change([](const QDir &d) { writeFile(d.filePath("img/bxh_2.bmp"), "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<<>>\nendobj\n"); })
+        << 1 << QStringList{R"(^img\\bxh_2\.bmp\s+error\s+-\s+Invalid picture file .*\(the file is not a picture; it holds: PDF document\)$)"};
+    QTest::newRow("empty picture")
+        << Change([](const QDir &d) { writeFile(d.filePath("img/choigame.bmp"), {}); }) << 1
+        << QStringList{R"(^img\\choigame\.bmp\s+error\s+-\s+Invalid picture file "img\\choigame\.bmp": .*\(the file is empty\)$)"};
     QTest::newRow("picture cut short")
         << Change([](const QDir &d) { truncate(d.filePath("img/chonnv.bmp"), 100000); }) << 1
-        << QStringList{R"(^img/chonnv\.bmp\s+error\s+-\s+Invalid picture file "img\\chonnv\.bmp": the file is truncated$)"};
+        << QStringList{R"(^img\\chonnv\.bmp\s+error\s+-\s+Invalid picture file "img\\chonnv\.bmp": (?!.*the file holds).+$)"};
     QTest::newRow("PNG named .bmp")
         << Change([](const QDir &d) { writePicture(d.filePath("img/trai.bmp"), {174, 296}, "PNG"); }) << 1
-        << QStringList{R"(^img/trai\.bmp\s+error\s+-\s+Invalid picture file .*\(the file holds a PNG picture; the game reads it as BMP\)$)"};
+        << QStringList{R"(^img\\trai\.bmp\s+error\s+-\s+Invalid picture file .*\(the file holds a PNG picture; the game reads it as BMP\)$)"};
+    QTest::newRow("JPEG named .bmp")
+        << Change([](const QDir &d) { writePicture(d.filePath("img/gai.bmp"), {174, 296}, "JPEG"); }) << 1
+        << QStringList{R"(^img\\gai\.bmp\s+error\s+-\s+Invalid picture file .*\(the file holds a JPEG picture; the game reads it as BMP\)$)"};
     QTest::newRow("BMP named .png")
         << Change([](const QDir &d) { writePicture(d.filePath("img/dienthoai.png"), {823, 480}, "BMP"); }) << 1
-        << QStringList{R"(^img/dienthoai\.png\s+error\s+-\s+Invalid picture file .*\(the file holds a BMP picture; the game reads it as PNG\)$)"};
+        << QStringList{R"(^img\\dienthoai\.png\s+error\s+-\s+Invalid picture file .*\(the file holds a BMP picture; the game reads it as PNG\)$)"};
+
     QTest::newRow("background of another size")
         << Change([](const QDir &d) { writePicture(d.filePath("img/nen1.bmp"), {800, 600}, "BMP"); }) << 0
-        << QStringList{R"(^img/nen1\.bmp\s+warning\s+800x600\s+the screen is designed for 1000x604$)",
-                       R"(^12 files: 11 ok, 1 warnings, 0 errors$)"};
+        << QStringList{R"(^img\\nen1\.bmp\s+warning\s+800x600\s+the screen is designed for 1000x604$)",
+                       counts(11, 1, 0, 0), R"(^The game can use this folder, but read the warnings)"};
     QTest::newRow("button one pixel short")
         << Change([](const QDir &d) { writePicture(d.filePath("img/choigame_2.bmp"), {202, 54}, "BMP"); }) << 0
-        << QStringList{R"(^img/choigame_2\.bmp\s+warning\s+202x54\s+the screen is designed for 202x55$)"};
-    QTest::newRow("level not a number")
-        << Change([](const QDir &d) { writeFile(d.filePath("data/nv.kimobaravu"), "Minh\ntrai\nmuoi\n"); }) << 1
-        << QStringList{R"(^data/nv\.kimobaravu\s+error\s+-\s+Invalid input \(the third line, the level, .*\)$)",
-                       R"(^12 files: 11 ok, 0 warnings, 1 errors$)"};
-    QTest::newRow("level above 65535, a girl")
-        << Change([](const QDir &d) { writeFile(d.filePath("data/nv.kimobaravu"), "Lan\r\ngai\r\n70000\r\n"); }) << 0
-        << QStringList{R"(^data/nv\.kimobaravu\s+ok\s+17 bytes\s+hero "Lan", girl, level 4464$)"};
+        << QStringList{R"(^img\\choigame_2\.bmp\s+warning\s+202x54\s+the screen is designed for 202x55$)"};
+
+    // The hero, and what the game does with it without saying so.
+    QTest::newRow("a girl")
+        << Change([](const QDir &d) { writeProfile(d, "Lan\ngai\n3\n"); }) << 0
+        << QStringList{R"(^data\\nv\.kimobaravu\s+ok\s+10 bytes\s+hero "Lan", girl, level 3$)", counts(12, 0, 0, 0)};
+    QTest::newRow("level 65535")
+        << Change([](const QDir &d) { writeProfile(d, "Minh\ntrai\n65535\n"); }) << 0
+        << QStringList{R"(^data\\nv\.kimobaravu\s+ok\s+16 bytes\s+hero "Minh", boy, level 65535$)"};
+    QTest::newRow("level 65536")
+        << Change([](const QDir &d) { writeProfile(d, "Minh\ntrai\n65536\n"); }) << 0
+        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s+16 bytes\s+hero "Minh", boy, level 0; the level in the file is 65536, above 65535: the game keeps only the remainder after dividing by 65536 and shows level 0$)",
+                       counts(11, 1, 0, 0)};
+    QTest::newRow("level 70000, CR LF")
+        << Change([](const QDir &d) { writeProfile(d, "Lan\r\ngai\r\n70000\r\n"); }) << 0
+        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s+17 bytes\s+hero "Lan", girl, level 4464; the level in the file is 70000, .* shows level 4464$)"};
+    QTest::newRow("level in hexadecimal, after blank lines")
+        << Change([](const QDir &d) { writeProfile(d, "Minh\ntrai\n\n  $10005"); }) << 0
+        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s.*level 5; the level in the file is 65541, .* shows level 5$)"};
+    QTest::newRow("gender Trai")
+        << Change([](const QDir &d) { writeProfile(d, "Minh\nTrai\n5\n"); }) << 0
+        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s+12 bytes\s+hero "Minh", girl, level 5; the gender line is "Trai", not exactly "trai", so the hero is a girl \(for a boy, write trai in lower case with no spaces\)$)"};
+    QTest::newRow("gender with a space")
+        << Change([](const QDir &d) { writeProfile(d, "Minh\ntrai \n5\n"); }) << 0
+        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s.*girl, level 5; the gender line is "trai ", not exactly "trai")"};
+    QTest::newRow("gender nam")
+        << Change([](const QDir &d) { writeProfile(d, "Minh\nnam\n5\n"); }) << 0
+        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s.*girl, level 5; the gender line is "nam", not exactly "trai")"};
+    QTest::newRow("name A&B")
+        << Change([](const QDir &d) { writeProfile(d, "A&B\ntrai\n5\n"); }) << 0
+        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s+\d+ bytes\s+hero "A&B", boy, level 5; the name shows as "AB" \(a single & is not shown but underlines the next letter, && shows one &\)$)"};
+    QTest::newRow("name A&&B")
+        << Change([](const QDir &d) { writeProfile(d, "A&&B\ntrai\n5\n"); }) << 0
+        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s.*level 5; the name shows as "A&B" \()"};
+    QTest::newRow("three surprises at once")
+        << Change([](const QDir &d) { writeProfile(d, "Lan&\nGai\n131077\n"); }) << 0
+        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s.*hero "Lan&", girl, level 5; the name shows as "Lan" \(.*\); the gender line is "Gai", .*\); the level in the file is 131077, .* shows level 5$)",
+                       counts(11, 1, 0, 0)};
     QTest::newRow("hero without a name")
-        << Change([](const QDir &d) { writeFile(d.filePath("data/nv.kimobaravu"), "\ntrai\n5\n"); }) << 0
-        << QStringList{R"(^data/nv\.kimobaravu\s+warning\s+8 bytes\s+no hero name)"};
-    QTest::newRow("profile missing")
-        << Change([](const QDir &d) { QVERIFY(QFile::remove(d.filePath("data/nv.kimobaravu"))); }) << 1
-        << QStringList{R"(^data/nv\.kimobaravu\s+missing\s+-\s+not found$)"};
-    QTest::newRow("no data folder")
-        << Change([](const QDir &d) { QVERIFY(QDir(d.filePath("data")).removeRecursively()); }) << 1
-        << QStringList{R"(^data/nv\.kimobaravu\s+missing\s+-\s+not found: there is no folder data$)"};
-    QTest::newRow("no img folder")
-        << Change([](const QDir &d) { QVERIFY(QDir(d.filePath("img")).removeRecursively()); }) << 1
-        << QStringList{R"(^img/dienthoai\.png\s+missing\s+-\s+not found: there is no folder img$)",
-                       R"(^data/nv\.kimobaravu\s+ok\s)",
-                       R"(^12 files: 1 ok, 0 warnings, 11 errors$)"};
+        << Change([](const QDir &d) { writeProfile(d, "\ntrai\n5\n"); }) << 0
+        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s+8 bytes\s+hero "", boy, level 5; no hero name on the first line)"};
+    QTest::newRow("level not a number")
+        << Change([](const QDir &d) { writeProfile(d, "Minh\ntrai\nmuoi\n"); }) << 1
+        << QStringList{R"(^data\\nv\.kimobaravu\s+error\s+-\s+Invalid input \(the third line, the level, .*\)$)",
+                       counts(11, 0, 0, 1)};
+    QTest::newRow("folder in the profile's place")
+        << Change([](const QDir &d) {
+               QVERIFY(QFile::remove(d.filePath("data/nv.kimobaravu")));
+               QVERIFY(d.mkpath("data/nv.kimobaravu"));
+           })
+        << 1
+        << QStringList{R"(^data\\nv\.kimobaravu\s+error\s+-\s+Access denied \(there is a folder of this name, not a file\)$)"};
 }
 
 void AssetCheckTest::folder()
@@ -183,8 +302,226 @@ void AssetCheckTest::folder()
         return;
 
     const Run run = runTool(QDir::tempPath(), {dir.path()});
-    QVERIFY2(run.exitCode == exitCode, qPrintable(QStringLiteral("exit code %1:\n%2").arg(run.exitCode).arg(run.output)));
-    expectLines(run.output, lines);
+    expectExitCode(run, exitCode);
+    expectLines(run.output(), lines);
+}
+
+void AssetCheckTest::unreadable_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("picture")
+        << "img/nen1.bmp" << 0200
+        << QStringList{R"(^img\\nen1\.bmp\s+error\s+-\s+Unable to open file "img\\nen1\.bmp" \(you have no permission to read it\)$)",
+                       counts(11, 0, 0, 1)};
+    QTest::newRow("profile")
+        << "data/nv.kimobaravu" << 0200
+        << QStringList{R"(^data\\nv\.kimobaravu\s+error\s+-\s+Access denied \(you have no permission to read it\)$)"};
+    QTest::newRow("img folder that cannot be opened")
+        << "img" << 0600
+        << QStringList{R"(^img\\bxh\.bmp\s+error\s+-\s+Unable to open file "img\\bxh\.bmp" \(you have no permission to open the folder img\)$)",
+                       counts(1, 0, 0, 11)};
+}
+
+void AssetCheckTest::unreadable()
+{
+    QFETCH(QString, path);
+    QFETCH(int, mode);
+    QFETCH(QStringList, lines);
+    if (::geteuid() == 0)
+        QSKIP("root reads every file whatever its permissions");
+
+    QTemporaryDir dir;
+    QVERIFY(copyAssets(dir.path()));
+    const QString file = QDir(dir.path()).filePath(path);
+    const mode_t before = QFileInfo(file).isDir() ? 0755 : 0644;
+    setMode(file, mode);
+    const Run run = runTool(QDir::tempPath(), {dir.path()});
+    setMode(file, before);
+    expectExitCode(run, 1);
+    expectLines(run.output(), lines);
+}
+
+void AssetCheckTest::language_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QStringList>("lines");
+
+    const Change nothing = [](const QDir &) {};
+    QTest::newRow("LANG vi_VN, every file good")
+        << QStringList{"LANG=vi_VN.UTF-8"} << nothing
+        << QStringList{R"(^Kiểm tra các tệp của trò chơi trong thư mục /)",
+                       R"(^Tệp\s+Kết quả\s+Kích thước\s+Ghi chú$)",
+                       R"(^img\\img\.bmp\s+đạt\s+1069x590$)",
+                       R"(^data\\nv\.kimobaravu\s+đạt\s+\d+ byte\s+nhân vật "Minh", nam, cấp độ 5$)",
+                       R"(^12 tệp: 12 đạt, 0 có cảnh báo, 0 bị thiếu, 0 bị lỗi$)",
+                       R"(^Trò chơi dùng được thư mục này\.$)"};
+    QTest::newRow("LC_ALL vi_VN, warnings")
+        << QStringList{"LC_ALL=vi_VN.UTF-8"}
+        << Change([](const QDir &d) {
+               writeProfile(d, "A&B\nTrai\n70000\n");
+               writePicture(d.filePath("img/nen1.bmp"), {800, 600}, "BMP");
+           })
+        << QStringList{R"(^img\\nen1\.bmp\s+cảnh báo\s+800x600\s+màn hình này được thiết kế cho ảnh có kích thước 1000x604$)",
+                       R"(^data\\nv\.kimobaravu\s+cảnh báo\s+\d+ byte\s+nhân vật "A&B", nữ, cấp độ 4464; )"
+                       R"(tên sẽ hiện thành "AB" \(.*\); )"
+                       R"(dòng giới tính là "Trai", không đúng chính xác là "trai", nên nhân vật sẽ là nữ \(.*\); )"
+                       R"(cấp độ ghi trong tệp là 70000, lớn hơn 65535: .* sẽ hiện cấp độ 4464$)",
+                       R"(^12 tệp: 10 đạt, 2 có cảnh báo, 0 bị thiếu, 0 bị lỗi$)",
+                       R"(^Trò chơi dùng được thư mục này, nhưng hãy đọc các cảnh báo)"};
+    QTest::newRow("LC_MESSAGES vi_VN, missing")
+        << QStringList{"LC_MESSAGES=vi_VN.UTF-8"}
+        << Change([](const QDir &d) {
+               QVERIFY(QFile::remove(d.filePath("img/nen1.bmp")));
+               QVERIFY(QFile::rename(d.filePath("img/bxh.bmp"), d.filePath("img/Bxh.bmp")));
+           })
+        << QStringList{R"(^img\\nen1\.bmp\s+thiếu\s+-\s+không tìm thấy$)",
+                       R"(^img\\bxh\.bmp\s+thiếu\s+-\s+không tìm thấy; chỉ có Bxh\.bmp, nhưng tên phải viết đúng chính xác, bằng chữ thường$)",
+                       R"(^12 tệp: 10 đạt, 0 có cảnh báo, 2 bị thiếu, 0 bị lỗi$)",
+                       R"(^Trò chơi không dùng được thư mục này: cần sửa các tệp được đánh dấu thiếu hoặc lỗi\.$)"};
+    // The game's own messages stay as its error dialog shows them.
+    QTest::newRow("LANG vi, errors")
+        << QStringList{"LANG=vi"}
+        << Change([](const QDir &d) {
+               writePicture(d.filePath("img/trai.bmp"), {174, 296}, "PNG");
+               writeFile(d.filePath("img/gai.bmp"), {});
+               writeProfile(d, "Minh\ntrai\nmuoi\n");
+           })
+        << QStringList{R"(^img\\trai\.bmp\s+lỗi\s+-\s+Invalid picture file "img\\trai\.bmp": .*\(tệp chứa ảnh dạng PNG, nhưng trò chơi đọc nó như ảnh BMP\)$)",
+                       R"(^img\\gai\.bmp\s+lỗi\s+-\s+Invalid picture file "img\\gai\.bmp": .*\(tệp rỗng, không có nội dung\)$)",
+                       R"(^data\\nv\.kimobaravu\s+lỗi\s+-\s+Invalid input \(dòng thứ ba là cấp độ, phải là một số từ 0 đến 4294967295\)$)",
+                       R"(^12 tệp: 9 đạt, 0 có cảnh báo, 0 bị thiếu, 3 bị lỗi$)"};
+    QTest::newRow("C.UTF-8")
+        << QStringList{"LC_ALL=C.UTF-8"} << nothing
+        << QStringList{R"(^File\s+Status\s+Size\s+Note$)", R"(^img\\img\.bmp\s+ok\s+1069x590$)", counts(12, 0, 0, 0)};
+    QTest::newRow("LC_ALL C over LANG vi_VN")
+        << QStringList{"LC_ALL=C", "LANG=vi_VN.UTF-8"} << nothing
+        << QStringList{R"(^img\\img\.bmp\s+ok\s+1069x590$)", counts(12, 0, 0, 0)};
+    QTest::newRow("LANGUAGE vi in the C locale")
+        << QStringList{"LANGUAGE=vi", "LANG=C.UTF-8"} << nothing
+        << QStringList{R"(^img\\img\.bmp\s+ok\s+1069x590$)", counts(12, 0, 0, 0)};
+    QTest::newRow("French")
+        << QStringList{"LANG=fr_FR.UTF-8"} << nothing
+        << QStringList{R"(^img\\img\.bmp\s+ok\s+1069x590$)", counts(12, 0, 0, 0)};
+    QTest::newRow("no locale at all")
+        << QStringList{} << nothing << QStringList{counts(12, 0, 0, 0)};
+}
+
+void AssetCheckTest::language()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(Change, change);
+    QFETCH(QStringList, lines);
+
+    QTemporaryDir dir;
+    QVERIFY(copyAssets(dir.path()));
+    change(QDir(dir.path()));
+    if (QTest::currentTestFailed())
+        return;
+
+    const Run run = runTool(QDir::tempPath(), {dir.path()}, locale);
+    QVERIFY2(run.exitCode == 0 || run.exitCode == 1, qPrintable(run.output()));
+    expectLines(run.output(), lines);
+}
+
+void AssetCheckTest::misplacedFolder_data()
+{
+    QTest::addColumn<QString>("subfolder");
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("img")
+        << "img" << QStringList{"LC_ALL=C.UTF-8"}
+        << R"(^Hint: this looks like the img folder itself\. Run hoclaptrinh-assetcheck on the folder that holds img and data: %1$)";
+    QTest::newRow("data")
+        << "data" << QStringList{"LC_ALL=C.UTF-8"}
+        << R"(^Hint: this looks like the data folder itself\. Run hoclaptrinh-assetcheck on the folder that holds img and data: %1$)";
+    QTest::newRow("img, in Vietnamese")
+        << "img" << QStringList{"LANG=vi_VN.UTF-8"}
+        << R"(^Gợi ý: có vẻ đây chính là thư mục img\. Hãy chạy hoclaptrinh-assetcheck trên thư mục chứa cả img và data: %1$)";
+    QTest::newRow("an empty folder named img")
+        << "empty/img" << QStringList{"LC_ALL=C.UTF-8"}
+        << R"(^Hint: this looks like the img folder itself\. .*: %1$)";
+    QTest::newRow("the folder that holds them") << "" << QStringList{"LC_ALL=C.UTF-8"} << QString();
+    QTest::newRow("an empty folder") << "empty" << QStringList{"LC_ALL=C.UTF-8"} << QString();
+}
+
+void AssetCheckTest::misplacedFolder()
+{
+    QFETCH(QString, subfolder);
+    QFETCH(QStringList, locale);
+    QFETCH(QString, hint);
+
+    QTemporaryDir dir;
+    QVERIFY(copyAssets(dir.path()));
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("img/nen1.bmp"))));
+    const QDir folder(dir.filePath(subfolder));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+
+    const Run run = runTool(folder.path(), {}, locale);
+    expectExitCode(run, 1);
+    if (hint.isEmpty()) {
+        QVERIFY2(!run.output().contains(u"Hint"), qPrintable(run.output()));
+        return;
+    }
+    const QString above = QDir::cleanPath(folder.canonicalPath() + QStringLiteral("/.."));
+    expectLines(run.out, {hint.arg(QRegularExpression::escape(above))});
+}
+
+void AssetCheckTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("out");
+    QTest::addColumn<QStringList>("err");
+
+    const QStringList english{"LC_ALL=C.UTF-8"};
+    const QStringList usage{R"(^Usage: hoclaptrinh-assetcheck \[FOLDER\]$)", R"(^  -h, --help  show this help and exit$)",
+                            R"(^Exit status: 0 when)"};
+    QTest::newRow("--help") << QStringList{"--help"} << english << 0 << usage << QStringList{};
+    QTest::newRow("-h") << QStringList{"-h"} << english << 0 << usage << QStringList{};
+    QTest::newRow("--help after a folder") << QStringList{".", "--help"} << english << 0 << usage << QStringList{};
+    QTest::newRow("--help in Vietnamese")
+        << QStringList{"--help"} << QStringList{"LANG=vi_VN.UTF-8"} << 0
+        << QStringList{R"(^Cách dùng: hoclaptrinh-assetcheck \[THƯ_MỤC\]$)", R"(^  -h, --help  hiện phần hướng dẫn này rồi thoát$)"}
+        << QStringList{};
+    QTest::newRow("unknown option")
+        << QStringList{"--verbose"} << english << 2 << QStringList{}
+        << QStringList{R"(^hoclaptrinh-assetcheck: unknown option --verbose$)"} + usage;
+    QTest::newRow("unknown short option")
+        << QStringList{"-x", "."} << english << 2 << QStringList{}
+        << QStringList{R"(^hoclaptrinh-assetcheck: unknown option -x$)", usage.first()};
+    QTest::newRow("two folders")
+        << QStringList{".", ".."} << english << 2 << QStringList{}
+        << QStringList{R"(^hoclaptrinh-assetcheck: give one folder at most$)", usage.first()};
+    QTest::newRow("no such folder")
+        << QStringList{"nowhere"} << english << 2 << QStringList{}
+        << QStringList{R"(^hoclaptrinh-assetcheck: no folder nowhere$)"};
+    QTest::newRow("no such folder, in Vietnamese")
+        << QStringList{"nowhere"} << QStringList{"LANG=vi_VN.UTF-8"} << 2 << QStringList{}
+        << QStringList{R"(^hoclaptrinh-assetcheck: không có thư mục nowhere$)"};
+}
+
+void AssetCheckTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, locale);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, out);
+    QFETCH(QStringList, err);
+
+    QTemporaryDir dir;
+    const Run run = runTool(dir.path(), arguments, locale);
+    expectExitCode(run, exitCode);
+    // Each text goes to its one stream; the other stays empty.
+    QVERIFY2(out.isEmpty() == run.out.isEmpty(), qPrintable(run.out));
+    QVERIFY2(err.isEmpty() == run.err.isEmpty(), qPrintable(run.err));
+    expectLines(run.out, out);
+    expectLines(run.err, err);
 }
 
 void AssetCheckTest::workingDirectoryByDefault()
@@ -194,17 +531,9 @@ void AssetCheckTest::workingDirectoryByDefault()
     QVERIFY(QFile::remove(dir.filePath(QStringLiteral("img/img_2.bmp"))));
 
     const Run run = runTool(dir.path(), {});
-    QCOMPARE(run.exitCode, 1);
-    expectLines(run.output, {R"(^Checking the game's files in )" + QRegularExpression::escape(QDir(dir.path()).canonicalPath()) + "$",
-                             R"(^img/img_2\.bmp\s+missing\s)"});
-}
-
-void AssetCheckTest::noSuchFolder()
-{
-    QTemporaryDir dir;
-    const Run run = runTool(dir.path(), {dir.filePath(QStringLiteral("nowhere"))});
-    QCOMPARE(run.exitCode, 2);
-    expectLines(run.output, {R"(^assetcheck: no folder .*nowhere$)"});
+    expectExitCode(run, 1);
+    expectLines(run.out, {R"(^Checking the game's files in )" + QRegularExpression::escape(QDir(dir.path()).canonicalPath()) + "$",
+                          R"(^img\\img_2\.bmp\s+missing\s)"});
 }
 
 QTEST_MAIN(AssetCheckTest)

@@ -5,7 +5,7 @@
 #   tools/install-deps.sh --tests  and what the tests need too
 set -eu
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev fonts-dejavu-core fonts-dejavu-extra)
 if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb x11-utils clang libclang-rt-14-dev desktop-file-utils lintian appstream dpkg-dev file)
 fi

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "assetchecker.h"
 
 #include "gameerror.h"
@@ -6,8 +7,13 @@
 #include "profilereader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMimeDatabase>
+
+#include <charconv>
+#include <optional>
 
 namespace {
 
@@ -21,19 +27,89 @@ QByteArray formatName(GameFile::Kind kind)
     return kind == GameFile::Kind::Png ? "png" : "bmp";
 }
 
+// The name as the hero label draws it: "&&" is one "&", a single "&" is
+// not drawn and underlines the next letter.
+QString shownName(const QString &name)
+{
+    QString shown;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i] == u'&' && ++i == name.size())
+            break;
+        shown += name[i];
+    }
+    return shown;
+}
+
+// The level as it is written on the profile's third line, before the game
+// keeps its remainder modulo 65536. The profile reader gives only that
+// remainder, so the line is found again here with the reader's rules: a
+// line ends at CR, LF or CR LF, byte 26 ends the profile, blanks before the
+// level are skipped and "+", "$", "x", "0x", "%" and "&" are prefixes.
+std::optional<quint32> writtenLevel(const QString &native)
+{
+    constexpr qint64 largestRead = 16 * 1024 * 1024;
+    QFile file(native);
+    if (file.size() > largestRead || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    bytes.truncate(bytes.indexOf('\x1a') < 0 ? bytes.size() : bytes.indexOf('\x1a'));
+
+    qsizetype pos = 0;
+    for (int line = 0; line < 2; ++line) {
+        while (pos < bytes.size() && bytes[pos] != '\n' && bytes[pos] != '\r')
+            ++pos;
+        if (pos < bytes.size() && bytes[pos] == '\r')
+            ++pos;
+        if (pos < bytes.size() && bytes[pos] == '\n')
+            ++pos;
+    }
+    while (pos < bytes.size() && quint8(bytes[pos]) <= ' ')
+        ++pos;
+    qsizetype end = pos;
+    while (end < bytes.size() && quint8(bytes[end]) > ' ' && end - pos < 255)
+        ++end;
+
+    std::string_view text(bytes.constData() + pos, end - pos);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    int base = 10;
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+        base = 16;
+        text.remove_prefix(2);
+    } else if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) {
+        base = 16;
+        text.remove_prefix(1);
+    } else if (text.starts_with('%')) {
+        base = 2;
+        text.remove_prefix(1);
+    } else if (text.starts_with('&')) {
+        base = 8;
+        text.remove_prefix(1);
+    }
+    quint32 value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (error != std::errc() || stop != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
 } // namespace
 
 QList<AssetChecker::Row> AssetChecker::check()
 {
     QList<Row> rows;
     for (const GameFile &asset : GameFile::all()) {
-        const QString file = QString::fromStdString(GamePath::native(asset.path).generic_string());
-        if (!QFileInfo::exists(file))
-            rows << Row{file, Status::Missing, QStringLiteral("-"), missingNote(file)};
+        const QString file = QString::fromLatin1(asset.path);
+        const QString native = QString::fromStdString(GamePath::native(asset.path).generic_string());
+        // A file in a folder that may not be opened cannot be seen either;
+        // the game's own error then says more than "not found".
+        const QFileInfo folder(QFileInfo(native).path());
+        if (!QFileInfo::exists(native) && !(folder.isDir() && !folder.isExecutable()))
+            rows << Row{file, Status::Missing, QStringLiteral("-"), missingNote(native)};
         else if (asset.kind == GameFile::Kind::Profile)
-            rows << checkProfile(asset, file);
+            rows << checkProfile(asset, file, native);
         else
-            rows << checkPicture(asset, file);
+            rows << checkPicture(asset, file, native);
     }
     return rows;
 }
@@ -42,75 +118,159 @@ QString AssetChecker::statusName(Status status)
 {
     switch (status) {
     case Status::Ok:
-        return QStringLiteral("ok");
+        return tr("ok");
     case Status::Warning:
-        return QStringLiteral("warning");
+        return tr("warning");
     case Status::Missing:
-        return QStringLiteral("missing");
+        return tr("missing");
     case Status::Error:
         break;
     }
-    return QStringLiteral("error");
+    return tr("error");
 }
 
-AssetChecker::Row AssetChecker::checkPicture(const GameFile &asset, const QString &file)
+QString AssetChecker::misplacedFolderHint(const QString &program)
+{
+    const QDir here = QDir::current();
+    for (const QString &name : {QStringLiteral("img"), QStringLiteral("data")}) {
+        if (here.exists(name))
+            continue;
+        bool looksLikeIt = here.dirName().compare(name, Qt::CaseInsensitive) == 0;
+        for (const GameFile &asset : GameFile::all()) {
+            if (QString::fromLatin1(asset.path).startsWith(name + u'\\') && here.exists(QString::fromLatin1(asset.fileName())))
+                looksLikeIt = true;
+        }
+        if (looksLikeIt) {
+            return tr("Hint: this looks like the %1 folder itself. Run %2 on the folder that holds img and data: %3")
+                .arg(name, program, QDir::cleanPath(here.absoluteFilePath(QStringLiteral(".."))));
+        }
+    }
+    return QString();
+}
+
+AssetChecker::Row AssetChecker::checkPicture(const GameFile &asset, const QString &file, const QString &native)
 {
     QImage picture;
     try {
         picture = PictureFile::load(asset.path);
     } catch (const GameError &error) {
         QString note = QString::fromUtf8(error.what());
-        const QByteArray content = QImageReader::imageFormat(file);
-        if (!content.isEmpty() && content != formatName(asset.kind)) {
-            note += QStringLiteral(" (the file holds a %1 picture; the game reads it as %2)")
-                        .arg(QString::fromLatin1(content.toUpper()),
-                             QString::fromLatin1(formatName(asset.kind).toUpper()));
-        }
+        QString reason = unopenableReason(native);
+        if (reason.isEmpty())
+            reason = contentReason(asset, native);
+        if (!reason.isEmpty())
+            note += QStringLiteral(" (%1)").arg(reason);
         return {file, Status::Error, QStringLiteral("-"), note};
     }
 
     if (picture.size() != asset.size) {
         return {file, Status::Warning, sizeText(picture.size()),
-                QStringLiteral("the screen is designed for %1").arg(sizeText(asset.size))};
+                tr("the screen is designed for %1").arg(sizeText(asset.size))};
     }
     return {file, Status::Ok, sizeText(picture.size()), QString()};
 }
 
-AssetChecker::Row AssetChecker::checkProfile(const GameFile &asset, const QString &file)
+AssetChecker::Row AssetChecker::checkProfile(const GameFile &asset, const QString &file, const QString &native)
 {
     nhanvat hero;
     try {
         hero = ProfileReader::read(asset.path);
     } catch (const GameError &error) {
         QString note = QString::fromUtf8(error.what());
-        if (note == u"Invalid input")
-            note += QStringLiteral(" (the third line, the level, must be a number from 0 to 4294967295)");
+        QString reason = unopenableReason(native);
+        if (reason.isEmpty() && note == u"Invalid input")
+            reason = tr("the third line, the level, must be a number from 0 to 4294967295");
+        if (!reason.isEmpty())
+            note += QStringLiteral(" (%1)").arg(reason);
         return {file, Status::Error, QStringLiteral("-"), note};
     }
 
-    const QString size = QStringLiteral("%1 bytes").arg(QFileInfo(file).size());
-    if (hero.ten.empty()) {
-        return {file, Status::Warning, size,
-                QStringLiteral("no hero name on the first line: the hero choice shows no hero")};
+    const qint64 bytes = QFileInfo(native).size();
+    const QString size = bytes == 1 ? tr("1 byte") : tr("%1 bytes").arg(bytes);
+    const QString name = QString::fromStdString(hero.ten);
+    const QString summary = tr("hero \"%1\", %2, level %3")
+                                .arg(name, hero.gioitinh == "trai" ? tr("boy") : tr("girl"))
+                                .arg(hero.lv);
+    const QStringList warnings = heroWarnings(native, name, hero.gioitinh, hero.lv);
+    if (warnings.isEmpty())
+        return {file, Status::Ok, size, summary};
+    return {file, Status::Warning, size, (QStringList{summary} + warnings).join(QStringLiteral("; "))};
+}
+
+QStringList AssetChecker::heroWarnings(const QString &native, const QString &name, const std::string &gender,
+                                       quint16 level)
+{
+    QStringList warnings;
+    if (name.isEmpty())
+        warnings << tr("no hero name on the first line: the hero choice shows no hero");
+    if (name.contains(u'&')) {
+        warnings << tr("the name shows as \"%1\" (a single & is not shown but underlines the next letter, "
+                       "&& shows one &)")
+                        .arg(shownName(name));
     }
-    return {file, Status::Ok, size,
-            QStringLiteral("hero \"%1\", %2, level %3")
-                .arg(QString::fromStdString(hero.ten),
-                     hero.gioitinh == "trai" ? QStringLiteral("boy") : QStringLiteral("girl"))
-                .arg(hero.lv)};
+    if (gender != "trai" && gender != "gai") {
+        warnings << tr("the gender line is \"%1\", not exactly \"trai\", so the hero is a girl "
+                       "(for a boy, write trai in lower case with no spaces)")
+                        .arg(QString::fromStdString(gender));
+    }
+    const std::optional<quint32> written = writtenLevel(native);
+    if (written && *written > 65535 && *written % 65536 == level) {
+        warnings << tr("the level in the file is %1, above 65535: the game keeps only the remainder "
+                       "after dividing by 65536 and shows level %2")
+                        .arg(*written)
+                        .arg(level);
+    }
+    return warnings;
 }
 
 // File names are taken exactly as written: a teacher who copied "IMG.BMP"
 // from Windows learns why it is not found.
-QString AssetChecker::missingNote(const QString &file)
+QString AssetChecker::missingNote(const QString &native)
 {
-    const QFileInfo info(file);
+    const QFileInfo info(native);
     const QDir folder = info.dir();
     if (!folder.exists())
-        return QStringLiteral("not found: there is no folder %1").arg(folder.path());
+        return tr("not found: there is no folder %1").arg(folder.path());
     for (const QString &name : folder.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return QStringLiteral("not found; there is %1, but names must be written exactly, in lower case").arg(name);
+            return tr("not found; there is %1, but names must be written exactly, in lower case").arg(name);
     }
-    return QStringLiteral("not found");
+    return tr("not found");
+}
+
+QString AssetChecker::unopenableReason(const QString &native)
+{
+    const QFileInfo info(native);
+    const QFileInfo folder(info.path());
+    if (!folder.isExecutable())
+        return tr("you have no permission to open the folder %1").arg(folder.filePath());
+    if (info.isDir())
+        return tr("there is a folder of this name, not a file");
+    if (!info.isFile())
+        return tr("it is not an ordinary file");
+    if (!info.isReadable())
+        return tr("you have no permission to read it");
+    return QString();
+}
+
+QString AssetChecker::contentReason(const GameFile &asset, const QString &native)
+{
+    if (QFileInfo(native).size() == 0)
+        return tr("the file is empty");
+    const QString expected = QString::fromLatin1(formatName(asset.kind).toUpper());
+    const QByteArray content = QImageReader::imageFormat(native);
+    if (!content.isEmpty()) {
+        if (content == formatName(asset.kind))
+            return QString();
+        return tr("the file holds a %1 picture; the game reads it as %2")
+            .arg(QString::fromLatin1(content.toUpper()), expected);
+    }
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(native, QMimeDatabase::MatchContent);
+    if (type.isDefault() || type.name() == QStringLiteral("image/") + QString::fromLatin1(formatName(asset.kind)))
+        return QString();
+    if (type.name().startsWith(u"image/")) {
+        return tr("the file holds a %1 picture; the game reads it as %2")
+            .arg(type.preferredSuffix().toUpper(), expected);
+    }
+    return tr("the file is not a picture; it holds: %1").arg(type.comment());
 }

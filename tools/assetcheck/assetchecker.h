@@ -1,21 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef ASSETCHECKER_H
 #define ASSETCHECKER_H
 
 #include "gamefiles.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <string>
 
 // Checks the game's files in the working directory the way the game reads
-// them: the same path mapping, picture decoding and profile reading.
+// them: the same path mapping, picture decoding and profile reading. Files
+// are named the way the game writes them and shows them in its error
+// dialog, "img\nen1.bmp", so that a teacher finds the same name in both.
 class AssetChecker
 {
+    Q_DECLARE_TR_FUNCTIONS(AssetChecker)
+
 public:
     enum class Status { Ok, Warning, Missing, Error };
 
     struct Row
     {
-        QString file; // the native path, relative to the folder
+        QString file;
         Status status;
         QString size;
         QString note;
@@ -23,12 +32,18 @@ public:
 
     static QList<Row> check();
     static QString statusName(Status status);
+    // A hint when the working directory looks like the img or the data
+    // folder itself rather than the folder that holds them; else empty.
+    static QString misplacedFolderHint(const QString &program);
 
 private:
-    // For a file that is there; file is its native path.
-    static Row checkPicture(const GameFile &asset, const QString &file);
-    static Row checkProfile(const GameFile &asset, const QString &file);
-    static QString missingNote(const QString &file);
+    static Row checkPicture(const GameFile &asset, const QString &file, const QString &native);
+    static Row checkProfile(const GameFile &asset, const QString &file, const QString &native);
+    static QString missingNote(const QString &native);
+    static QString unopenableReason(const QString &native);
+    static QString contentReason(const GameFile &asset, const QString &native);
+    static QStringList heroWarnings(const QString &native, const QString &name, const std::string &gender,
+                                    quint16 level);
 };
 
 #endif // ASSETCHECKER_H

@@ -1,66 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a folder of the game's files before it is given to players:
-//   assetcheck [FOLDER]     (default: the working directory)
-// Exits 1 when a file is missing or cannot be read; a picture of another
-// size than designed is only a warning.
+//   hoclaptrinh-assetcheck [FOLDER]     (default: the working directory)
 #include "assetchecker.h"
+#include "assetreport.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QTextStream>
+#include <QTranslator>
+
+namespace {
+
+// The language of messages follows LC_ALL, LC_MESSAGES, then LANG; the C
+// and POSIX locales ask for the untranslated texts even where LANGUAGE
+// names a language, as gettext does.
+bool wantsUntranslated()
+{
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty()) {
+            const QString name = value.section(u'.', 0, 0).section(u'@', 0, 0);
+            return name == u"C" || name == u"POSIX";
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QTranslator translator;
+    if (!wantsUntranslated()
+        && translator.load(QLocale(), QStringLiteral("assetcheck"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+        QCoreApplication::installTranslator(&translator);
+    }
+
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.size() > 1 || (arguments.size() == 1 && arguments.first().startsWith(u'-'))) {
-        err << "usage: assetcheck [FOLDER]\n";
-        return 2;
-    }
-    const QString folder = arguments.isEmpty() ? QDir::currentPath() : arguments.first();
-    if (!QDir::setCurrent(folder)) {
-        err << "assetcheck: no folder " << folder << "\n";
-        return 2;
-    }
-
-    const QList<AssetChecker::Row> rows = AssetChecker::check();
-    const QString header[] = {QStringLiteral("File"), QStringLiteral("Status"), QStringLiteral("Size")};
-    qsizetype width[] = {header[0].size(), header[1].size(), header[2].size()};
-    for (const AssetChecker::Row &row : rows) {
-        width[0] = qMax(width[0], row.file.size());
-        width[1] = qMax(width[1], AssetChecker::statusName(row.status).size());
-        width[2] = qMax(width[2], row.size.size());
-    }
-    const auto line = [&](const QString &file, const QString &status, const QString &size, const QString &note) {
-        const QString gap = QStringLiteral("  ");
-        out << (file.leftJustified(width[0]) + gap + status.leftJustified(width[1]) + gap
-                + size.leftJustified(width[2]) + gap + note).trimmed()
-            << "\n";
-    };
-
-    out << "Checking the game's files in " << QDir::currentPath() << "\n\n";
-    line(header[0], header[1], header[2], QStringLiteral("Note"));
-    int ok = 0;
-    int warnings = 0;
-    int errors = 0;
-    for (const AssetChecker::Row &row : rows) {
-        line(row.file, AssetChecker::statusName(row.status), row.size, row.note);
-        switch (row.status) {
-        case AssetChecker::Status::Ok:
-            ++ok;
-            break;
-        case AssetChecker::Status::Warning:
-            ++warnings;
-            break;
-        case AssetChecker::Status::Missing:
-        case AssetChecker::Status::Error:
-            ++errors;
-            break;
+    const QString program = QFileInfo(QCoreApplication::arguments().constFirst()).fileName();
+    QStringList folders;
+    for (const QString &argument : QCoreApplication::arguments().mid(1)) {
+        if (argument == u"-h" || argument == u"--help") {
+            out << AssetReport::usage(program);
+            return 0;
         }
+        if (argument.startsWith(u'-') && argument.size() > 1) {
+            err << AssetReport::unknownOption(program, argument) << "\n\n" << AssetReport::usage(program);
+            return 2;
+        }
+        folders << argument;
     }
-    out << "\n" << rows.size() << " files: " << ok << " ok, " << warnings << " warnings, " << errors << " errors\n";
-    if (errors > 0)
-        out << "The game cannot use this folder: the files marked missing or error must be fixed.\n";
-    return errors > 0 ? 1 : 0;
+    if (folders.size() > 1) {
+        err << AssetReport::tooManyFolders(program) << "\n\n" << AssetReport::usage(program);
+        return 2;
+    }
+
+    const QString folder = folders.isEmpty() ? QDir::currentPath() : folders.first();
+    if (!QDir::setCurrent(folder)) {
+        err << AssetReport::noFolder(program, folder) << "\n";
+        return 2;
+    }
+    return AssetReport::print(out, QDir::currentPath(), AssetChecker::check(),
+                              AssetChecker::misplacedFolderHint(program));
 }

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#ifndef ASSETREPORT_H
+#define ASSETREPORT_H
+
+#include "assetchecker.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+// What the checker prints: the table of files, the counts and what they
+// mean for the game, and the texts of its command line.
+class AssetReport
+{
+    Q_DECLARE_TR_FUNCTIONS(AssetReport)
+
+public:
+    // Returns the exit status: 1 when a file is missing or has an error.
+    static int print(QTextStream &out, const QString &folder, const QList<AssetChecker::Row> &rows,
+                     const QString &hint);
+
+    static QString usage(const QString &program);
+    static QString unknownOption(const QString &program, const QString &option);
+    static QString tooManyFolders(const QString &program);
+    static QString noFolder(const QString &program, const QString &folder);
+};
+
+#endif // ASSETREPORT_H
