@@ -79,17 +79,17 @@ std::uint32_t toLevelNumber(std::string_view text)
 
 } // namespace
 
-nhanvat ProfileReader::read(std::string_view writtenPath)
+nhanvat ProfileReader::read(std::string_view writtenPath, std::uint32_t *writtenLevel)
 {
     const std::filesystem::path path = GamePath::native(writtenPath);
     checkOpenable(path);
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw GameError(errno == EACCES || errno == EPERM ? "Access denied" : "Disk read error");
-    return parse(file);
+    return parse(file, writtenLevel);
 }
 
-nhanvat ProfileReader::parse(std::istream &in)
+nhanvat ProfileReader::parse(std::istream &in, std::uint32_t *writtenLevel)
 {
     try {
         ProfileReader reader(in);
@@ -98,8 +98,11 @@ nhanvat ProfileReader::parse(std::istream &in)
         hero.gioitinh = reader.readLine();
         reader.skipBlanks();
         const std::string token = reader.readLevelToken();
+        const std::uint32_t level = token.empty() ? 0 : toLevelNumber(token);
         // The level is kept modulo 65536.
-        hero.lv = token.empty() ? 0 : static_cast<std::uint16_t>(toLevelNumber(token));
+        hero.lv = static_cast<std::uint16_t>(level);
+        if (writtenLevel)
+            *writtenLevel = level;
         return hero;
     } catch (const std::bad_alloc &) {
         throw GameError("Not enough memory");

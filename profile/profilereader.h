@@ -4,6 +4,7 @@
 #include "nhanvat.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -15,11 +16,13 @@
 class ProfileReader
 {
 public:
-    static nhanvat read(std::string_view writtenPath);
+    // The game keeps the level modulo 65536; writtenLevel, when given,
+    // receives the level as the file writes it.
+    static nhanvat read(std::string_view writtenPath, std::uint32_t *writtenLevel = nullptr);
 
     // The profile's bytes from any stream; read() opens the file and calls
     // this. Byte 26 ends the profile just like the end of the stream.
-    static nhanvat parse(std::istream &in);
+    static nhanvat parse(std::istream &in, std::uint32_t *writtenLevel = nullptr);
 
 private:
     explicit ProfileReader(std::istream &in);

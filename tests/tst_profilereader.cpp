@@ -103,6 +103,8 @@ private Q_SLOTS:
 
     void read_data();
     void read();
+    void writtenLevel_data();
+    void writtenLevel();
     void openFailure_data();
     void openFailure();
     void noDescriptorLeftOpen_data();
@@ -233,6 +235,33 @@ void ProfileReaderTest::read()
     } catch (const GameError &thrown) {
         QCOMPARE(QString::fromUtf8(thrown.what()), error);
     }
+}
+
+// The level as the file writes it, for the asset check's warning about the
+// game keeping only its remainder modulo 65536.
+void ProfileReaderTest::writtenLevel_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<quint32>("written");
+    QTest::addColumn<int>("kept");
+
+    QTest::newRow("small") << QByteArray("An\ntrai\n5") << quint32(5) << 5;
+    QTest::newRow("none") << QByteArray("An\ntrai\n") << quint32(0) << 0;
+    QTest::newRow("70000") << QByteArray("An\ntrai\n70000") << quint32(70000) << 4464;
+    QTest::newRow("largest hex") << QByteArray("An\ntrai\n$FFFFFFFF") << quint32(4294967295u) << 65535;
+}
+
+void ProfileReaderTest::writtenLevel()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(quint32, written);
+    QFETCH(int, kept);
+
+    writeProfile(file);
+    std::uint32_t level = 12345;
+    const nhanvat hero = ProfileReader::read(profilePath, &level);
+    QCOMPARE(level, written);
+    QCOMPARE(int(hero.lv), kept);
 }
 
 void ProfileReaderTest::openFailure_data()

@@ -12,8 +12,6 @@
 #include <QImageReader>
 #include <QMimeDatabase>
 
-#include <charconv>
-#include <optional>
 
 namespace {
 
@@ -38,59 +36,6 @@ QString shownName(const QString &name)
         shown += name[i];
     }
     return shown;
-}
-
-// The level as it is written on the profile's third line, before the game
-// keeps its remainder modulo 65536. The profile reader gives only that
-// remainder, so the line is found again here with the reader's rules: a
-// line ends at CR, LF or CR LF, byte 26 ends the profile, blanks before the
-// level are skipped and "+", "$", "x", "0x", "%" and "&" are prefixes.
-std::optional<quint32> writtenLevel(const QString &native)
-{
-    constexpr qint64 largestRead = 16 * 1024 * 1024;
-    QFile file(native);
-    if (file.size() > largestRead || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    bytes.truncate(bytes.indexOf('\x1a') < 0 ? bytes.size() : bytes.indexOf('\x1a'));
-
-    qsizetype pos = 0;
-    for (int line = 0; line < 2; ++line) {
-        while (pos < bytes.size() && bytes[pos] != '\n' && bytes[pos] != '\r')
-            ++pos;
-        if (pos < bytes.size() && bytes[pos] == '\r')
-            ++pos;
-        if (pos < bytes.size() && bytes[pos] == '\n')
-            ++pos;
-    }
-    while (pos < bytes.size() && quint8(bytes[pos]) <= ' ')
-        ++pos;
-    qsizetype end = pos;
-    while (end < bytes.size() && quint8(bytes[end]) > ' ' && end - pos < 255)
-        ++end;
-
-    std::string_view text(bytes.constData() + pos, end - pos);
-    if (text.starts_with('+'))
-        text.remove_prefix(1);
-    int base = 10;
-    if (text.starts_with("0x") || text.starts_with("0X")) {
-        base = 16;
-        text.remove_prefix(2);
-    } else if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) {
-        base = 16;
-        text.remove_prefix(1);
-    } else if (text.starts_with('%')) {
-        base = 2;
-        text.remove_prefix(1);
-    } else if (text.starts_with('&')) {
-        base = 8;
-        text.remove_prefix(1);
-    }
-    quint32 value = 0;
-    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (error != std::errc() || stop != text.data() + text.size())
-        return std::nullopt;
-    return value;
 }
 
 } // namespace
@@ -173,8 +118,9 @@ AssetChecker::Row AssetChecker::checkPicture(const GameFile &asset, const QStrin
 AssetChecker::Row AssetChecker::checkProfile(const GameFile &asset, const QString &file, const QString &native)
 {
     nhanvat hero;
+    std::uint32_t writtenLevel = 0;
     try {
-        hero = ProfileReader::read(asset.path);
+        hero = ProfileReader::read(asset.path, &writtenLevel);
     } catch (const GameError &error) {
         QString note = QString::fromUtf8(error.what());
         QString reason = unopenableReason(native);
@@ -191,14 +137,13 @@ AssetChecker::Row AssetChecker::checkProfile(const GameFile &asset, const QStrin
     const QString summary = tr("hero \"%1\", %2, level %3")
                                 .arg(name, hero.gioitinh == "trai" ? tr("boy") : tr("girl"))
                                 .arg(hero.lv);
-    const QStringList warnings = heroWarnings(native, name, hero.gioitinh, hero.lv);
+    const QStringList warnings = heroWarnings(name, hero.gioitinh, writtenLevel);
     if (warnings.isEmpty())
         return {file, Status::Ok, size, summary};
     return {file, Status::Warning, size, (QStringList{summary} + warnings).join(QStringLiteral("; "))};
 }
 
-QStringList AssetChecker::heroWarnings(const QString &native, const QString &name, const std::string &gender,
-                                       quint16 level)
+QStringList AssetChecker::heroWarnings(const QString &name, const std::string &gender, std::uint32_t writtenLevel)
 {
     QStringList warnings;
     if (name.isEmpty())
@@ -213,12 +158,11 @@ QStringList AssetChecker::heroWarnings(const QString &native, const QString &nam
                        "(for a boy, write trai in lower case with no spaces)")
                         .arg(QString::fromStdString(gender));
     }
-    const std::optional<quint32> written = writtenLevel(native);
-    if (written && *written > 65535 && *written % 65536 == level) {
+    if (writtenLevel > 65535) {
         warnings << tr("the level in the file is %1, above 65535: the game keeps only the remainder "
                        "after dividing by 65536 and shows level %2")
-                        .arg(*written)
-                        .arg(level);
+                        .arg(writtenLevel)
+                        .arg(writtenLevel % 65536);
     }
     return warnings;
 }

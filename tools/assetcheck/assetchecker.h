@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <string>
 
 // Checks the game's files in the working directory the way the game reads
@@ -42,8 +43,7 @@ private:
     static QString missingNote(const QString &native);
     static QString unopenableReason(const QString &native);
     static QString contentReason(const GameFile &asset, const QString &native);
-    static QStringList heroWarnings(const QString &native, const QString &name, const std::string &gender,
-                                    quint16 level);
+    static QStringList heroWarnings(const QString &name, const std::string &gender, std::uint32_t writtenLevel);
 };
 
 #endif // ASSETCHECKER_H
