@@ -319,6 +319,20 @@ void ArtKit::shadowText(QPainter &p, const QRectF &r, int flags, const QString &
     p.restore();
 }
 
+void ArtKit::chalkText(QPainter &p, const QRectF &r, int flags, const QString &text, const QFont &font,
+                       const QColor &colour)
+{
+    QColor faint = colour;
+    faint.setAlpha(60);
+    p.save();
+    p.setFont(font);
+    p.setPen(faint);
+    p.drawText(r.translated(1, 1), flags, text);
+    p.setPen(colour);
+    p.drawText(r, flags, text);
+    p.restore();
+}
+
 qreal ArtKit::pascalLine(QPainter &p, const QPointF &baselineStart, const QString &line,
                          const QFont &font)
 {

@@ -55,6 +55,9 @@ public:
     static void shadowText(QPainter &p, const QRectF &r, int flags, const QString &text,
                            const QFont &font, const QColor &fill, const QColor &shadow,
                            const QPointF &offset = {0, 2});
+    // Writing on a chalkboard: the text with a faint smear of chalk below and to the right.
+    static void chalkText(QPainter &p, const QRectF &r, int flags, const QString &text,
+                          const QFont &font, const QColor &colour);
 
     // One line of Pascal with keywords, strings and numbers coloured; returns the pen end.
     static qreal pascalLine(QPainter &p, const QPointF &baselineStart, const QString &line,

@@ -5,14 +5,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-ArtWriter::ArtWriter(const QString &sourceDir)
-    : m_root(sourceDir)
+ArtWriter::ArtWriter(const QString &folder)
+    : root(folder)
 {
 }
 
 QString ArtWriter::prepare(const QString &relativePath)
 {
-    const QString path = m_root.filePath(relativePath);
+    const QString path = root.filePath(relativePath);
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         fail(QStringLiteral("cannot create the folder for %1").arg(path));
         return {};
@@ -22,7 +22,7 @@ QString ArtWriter::prepare(const QString &relativePath)
 
 bool ArtWriter::fail(const QString &message)
 {
-    m_error = message;
+    error = message;
     return false;
 }
 
@@ -34,7 +34,7 @@ bool ArtWriter::writeFile(const QString &relativePath, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    m_written << relativePath;
+    files << relativePath;
     return true;
 }
 

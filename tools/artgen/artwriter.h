@@ -8,11 +8,12 @@
 #include <QString>
 #include <QStringList>
 
-// Writes the pictures under the game's source directory in the exact formats the game reads.
+// Writes the pictures under a folder (the game's source folder, or another to compare with it)
+// in the exact formats the game reads, making the subfolders it needs.
 class ArtWriter
 {
 public:
-    explicit ArtWriter(const QString &sourceDir);
+    explicit ArtWriter(const QString &folder);
 
     bool saveBmp(const QString &relativePath, const QImage &image);
     // Opaque pictures still go out as 8-bit RGBA (PNG colour type 6), alpha 255 everywhere.
@@ -21,17 +22,17 @@ public:
     bool saveIco(const QString &relativePath, const QList<QImage> &images);
     bool saveText(const QString &relativePath, const QByteArray &text);
 
-    QStringList written() const { return m_written; }
-    QString lastError() const { return m_error; }
+    QStringList written() const { return files; }
+    QString lastError() const { return error; }
 
 private:
     QString prepare(const QString &relativePath);
     bool writeFile(const QString &relativePath, const QByteArray &bytes);
     bool fail(const QString &message);
 
-    QDir m_root;
-    QStringList m_written;
-    QString m_error;
+    QDir root;
+    QStringList files;
+    QString error;
 };
 
 #endif

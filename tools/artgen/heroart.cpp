@@ -161,11 +161,10 @@ QImage HeroArt::heroPicture(const QImage &background, const Sprite &hero)
     return out;
 }
 
-QImage HeroArt::createHeroPicture(const QImage &background)
+QImage HeroArt::createHeroPicture(const QImage &background, const QSize &shown)
 {
-    // Shown cut to 210 x 288, so nothing important goes near the right and bottom edges.
     QImage out = background.convertToFormat(QImage::Format_RGB32);
-    const qreal centreX = 105;
+    const qreal centreX = shown.width() / 2.0;
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -197,7 +196,7 @@ QImage HeroArt::createHeroPicture(const QImage &background)
     ArtKit::shadowText(p, band, Qt::AlignCenter, QStringLiteral("LỰA CHỌN"),
                        ArtKit::font(ArtKit::Face::SansBold, 21), Palette::cream, Palette::redDeep);
 
-    ArtKit::shadowText(p, QRectF(0, 256, 210, 28), Qt::AlignCenter,
+    ArtKit::shadowText(p, QRectF(0, 256, shown.width(), 28), Qt::AlignCenter,
                        QStringLiteral("Tạo nhân vật ^^"), ArtKit::font(ArtKit::Face::SansBold, 18),
                        Palette::goldLight, Palette::ink);
     return out;

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 
 class QPainter;
 
@@ -22,7 +23,9 @@ public:
 
     // The hero standing on a copy of the screen area it is shown over (BMP has no transparency).
     static QImage heroPicture(const QImage &background, const Sprite &hero);
-    static QImage createHeroPicture(const QImage &background);
+    // The picture may be larger than the control that shows it, which cuts it to `shown`
+    // from the top-left corner; the drawing is centred on what is seen.
+    static QImage createHeroPicture(const QImage &background, const QSize &shown);
 };
 
 #endif

@@ -2,19 +2,12 @@
 #define LESSONART_H
 
 #include <QImage>
-#include <QPoint>
-#include <QSize>
 
-// The lesson menu and the first lesson's window, in window client pixels.
+// The first lesson's window: a chalkboard lesson and, on the right, the column behind the
+// play and leaderboard buttons, whose places come from the lesson window's description.
 class LessonArt
 {
 public:
-    static constexpr QSize size{1000, 604};
-    static constexpr QPoint playButtonSpot{776, 48};
-    static constexpr QPoint rankButtonSpot{776, 192};
-
-    // The menu screen shares the main window, so it has the main window's size.
-    static QImage menu();
     static QImage lesson();
 };
 

@@ -1,68 +1,154 @@
 #include "artkit.h"
 #include "artwriter.h"
 #include "buttonart.h"
+#include "gamefiles.h"
 #include "heroart.h"
 #include "iconart.h"
 #include "lessonart.h"
+#include "menuart.h"
 #include "phoneart.h"
 #include "screenart.h"
+#include "tbai2.h"
+#include "tindex.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <string_view>
+#include <utility>
 
 namespace {
-bool drawAll(ArtWriter &out)
+using Kind = GameFile::Kind;
+using Icon = ButtonArt::Icon;
+
+const QString playText = QStringLiteral("Chơi game");
+const QString leaderboardText = QStringLiteral("bảng xếp hạng");
+
+// The screens the buttons and heroes are drawn over, drawn once.
+struct Backgrounds
 {
-    const QImage chooser = ScreenArt::heroChoice();
-    const QImage lesson = LessonArt::lesson();
-    const QRect play(LessonArt::playButtonSpot, QSize(202, 55));
-    const QRect rank(LessonArt::rankButtonSpot, QSize(202, 55));
-    // The copies built into the program are one pixel larger each way.
-    const QRect playBuiltIn(LessonArt::playButtonSpot, QSize(203, 57));
-    const QRect rankBuiltIn(LessonArt::rankButtonSpot, QSize(203, 57));
-    const QString playText = QStringLiteral("Chơi game");
-    const QString rankText = QStringLiteral("bảng xếp hạng");
-    using Icon = ButtonArt::Icon;
+    QImage chooser = ScreenArt::heroChoice();
+    QImage lesson = LessonArt::lesson();
+};
 
-    QList<QImage> icons;
-    for (int side : IconArt::sizes())
-        icons << IconArt::icon(side);
+const GameFile *findGameFile(std::string_view path)
+{
+    for (const GameFile &file : GameFile::all()) {
+        if (path == file.path)
+            return &file;
+    }
+    return nullptr;
+}
 
-    bool ok = out.saveBmp(QStringLiteral("resources/index_nen.bmp"), ScreenArt::windowBackground())
-        && out.saveBmp(QStringLiteral("resources/batdau.bmp"),
-                       ButtonArt::start(ScreenArt::startButtonSpot.size()))
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+// Every file of the game's table, at the size the table gives it.
+QString drawGameFiles(ArtWriter &out, const Backgrounds &screens)
+{
+    const QRect hero = Tindex::description.boundsOf(&Tindex::nhanvat);
+    const QRect play = Tbai2::description.boundsOf(&Tbai2::choigame);
+    const QRect leaderboard = Tbai2::description.boundsOf(&Tbai2::bxh);
+    const auto &chooser = screens.chooser;
+    const auto &lesson = screens.lesson;
+    const std::map<std::string_view, std::function<QImage(const QSize &)>> pictures = {
+        {"img.bmp", [](const QSize &) { return ScreenArt::title(); }},
+        {"chonnv.bmp", [&](const QSize &) { return chooser; }},
+        {"trai.bmp", [&](const QSize &) { return HeroArt::heroPicture(chooser.copy(hero), HeroArt::boy()); }},
+        {"gai.bmp", [&](const QSize &) { return HeroArt::heroPicture(chooser.copy(hero), HeroArt::girl()); }},
+        {"img_2.bmp", [](const QSize &) { return MenuArt::menu(); }},
+        {"nen1.bmp", [&](const QSize &) { return lesson; }},
+        {"choigame.bmp", [&](const QSize &) {
+             return ButtonArt::lessonButton(lesson.copy(play), playText, Icon::Play, false); }},
+        {"choigame_2.bmp", [&](const QSize &) {
+             return ButtonArt::lessonButton(lesson.copy(play), playText, Icon::Play, true); }},
+        {"bxh.bmp", [&](const QSize &) {
+             return ButtonArt::lessonButton(lesson.copy(leaderboard), leaderboardText, Icon::Trophy, false); }},
+        {"bxh_2.bmp", [&](const QSize &) {
+             return ButtonArt::lessonButton(lesson.copy(leaderboard), leaderboardText, Icon::Trophy, true); }},
+        {"dienthoai.png", [](const QSize &size) { return PhoneArt::nameEntry(size); }},
+    };
+
+    for (const GameFile &file : GameFile::all()) {
+        const QString path = QStringLiteral("assets/") + QString::fromLatin1(file.path).replace(u'\\', u'/');
+        if (file.kind == Kind::Profile) {
+            // A hero to start with, so that the hero choice has someone to show.
+            if (!out.saveText(path, QByteArrayLiteral("Minh\ntrai\n5\n")))
+                return out.lastError();
+            continue;
+        }
+        const auto draw = pictures.find(file.fileName());
+        if (draw == pictures.end())
+            return QStringLiteral("no drawing for %1").arg(path);
+        const QImage picture = draw->second(file.size);
+        if (picture.size() != file.size)
+            return QStringLiteral("%1 is drawn at %2, but the game's table says %3")
+                .arg(path, sizeText(picture.size()), sizeText(file.size));
+        const bool saved = file.kind == Kind::Png ? out.savePng(path, picture) : out.saveBmp(path, picture);
+        if (!saved)
+            return out.lastError();
+    }
+    return {};
+}
+
+// The pictures built into the windows. Each keeps the size it was designed at, which is not
+// always its control's: a control shows its picture from the top-left corner and cuts off
+// whatever lies beyond its own size.
+QString drawBuiltIn(ArtWriter &out, const Backgrounds &screens)
+{
+    const QRect start = Tindex::description.boundsOf(&Tindex::batdau);
+    const QRect createHero = Tindex::description.boundsOf(&Tindex::taonv);
+    const QRect play = Tbai2::description.boundsOf(&Tbai2::choigame);
+    const QRect leaderboard = Tbai2::description.boundsOf(&Tbai2::bxh);
+    // The create-hero card was designed at 214 x 290 and the lesson buttons at 203 x 57, one
+    // pixel wider and two taller than their 202 x 55 controls; the extra pixels at the right
+    // and bottom are never seen. The pictures read from disk are cut to the controls' sizes.
+    const QSize createHeroPicture(214, 290);
+    const QSize lessonButtonPicture(203, 57);
+    const QRect playPicture(play.topLeft(), lessonButtonPicture);
+    const QRect leaderboardPicture(leaderboard.topLeft(), lessonButtonPicture);
+    const std::pair<QRect, QSize> cutPictures[] = {
+        {createHero, createHeroPicture}, {play, lessonButtonPicture}, {leaderboard, lessonButtonPicture}};
+    for (const auto &[control, picture] : cutPictures) {
+        if (picture.width() < control.width() || picture.height() < control.height())
+            return QStringLiteral("a built-in picture of %1 no longer covers its %2 control")
+                .arg(sizeText(picture), sizeText(control.size()));
+    }
+    const GameFile *phone = findGameFile("img\\dienthoai.png");
+    if (!phone)
+        return QStringLiteral("the game's table has no phone picture");
+
+    const auto &chooser = screens.chooser;
+    const auto &lesson = screens.lesson;
+    const bool ok = out.saveBmp(QStringLiteral("resources/index_nen.bmp"), ScreenArt::windowBackground())
+        && out.saveBmp(QStringLiteral("resources/batdau.bmp"), ButtonArt::start(start.size()))
         && out.saveBmp(QStringLiteral("resources/taonv.bmp"),
-                       HeroArt::createHeroPicture(chooser.copy(ScreenArt::createHeroSpot)))
-        && out.savePng(QStringLiteral("resources/bai2_nen.png"), PhoneArt::dizzy())
+                       HeroArt::createHeroPicture(chooser.copy(QRect(createHero.topLeft(), createHeroPicture)),
+                                                  createHero.size()))
+        // The lesson window starts with the same phone as the name entry, its screen blank.
+        && out.savePng(QStringLiteral("resources/bai2_nen.png"), PhoneArt::dizzy(phone->size))
         && out.saveBmp(QStringLiteral("resources/choigame.bmp"),
-                       ButtonArt::lessonButton(lesson.copy(playBuiltIn), playText, Icon::Play, false))
+                       ButtonArt::lessonButton(lesson.copy(playPicture), playText, Icon::Play, false))
         && out.saveBmp(QStringLiteral("resources/bxh.bmp"),
-                       ButtonArt::lessonButton(lesson.copy(rankBuiltIn), rankText, Icon::Trophy, false));
-    for (int i = 0; ok && i < icons.size(); ++i)
-        ok = out.savePng(QStringLiteral("resources/icon/hoclaptrinh-%1.png").arg(icons.at(i).width()),
-                         icons.at(i));
-    ok = ok && out.saveIco(QStringLiteral("resources/hoclaptrinh.ico"), icons)
-        && out.saveBmp(QStringLiteral("assets/img/img.bmp"), ScreenArt::title())
-        && out.saveBmp(QStringLiteral("assets/img/chonnv.bmp"), chooser)
-        && out.saveBmp(QStringLiteral("assets/img/trai.bmp"),
-                       HeroArt::heroPicture(chooser.copy(ScreenArt::heroSpot), HeroArt::boy()))
-        && out.saveBmp(QStringLiteral("assets/img/gai.bmp"),
-                       HeroArt::heroPicture(chooser.copy(ScreenArt::heroSpot), HeroArt::girl()))
-        && out.saveBmp(QStringLiteral("assets/img/img_2.bmp"), LessonArt::menu())
-        && out.saveBmp(QStringLiteral("assets/img/nen1.bmp"), lesson)
-        && out.saveBmp(QStringLiteral("assets/img/choigame.bmp"),
-                       ButtonArt::lessonButton(lesson.copy(play), playText, Icon::Play, false))
-        && out.saveBmp(QStringLiteral("assets/img/choigame_2.bmp"),
-                       ButtonArt::lessonButton(lesson.copy(play), playText, Icon::Play, true))
-        && out.saveBmp(QStringLiteral("assets/img/bxh.bmp"),
-                       ButtonArt::lessonButton(lesson.copy(rank), rankText, Icon::Trophy, false))
-        && out.saveBmp(QStringLiteral("assets/img/bxh_2.bmp"),
-                       ButtonArt::lessonButton(lesson.copy(rank), rankText, Icon::Trophy, true))
-        && out.savePng(QStringLiteral("assets/img/dienthoai.png"), PhoneArt::nameEntry())
-        && out.saveText(QStringLiteral("assets/data/nv.kimobaravu"), QByteArrayLiteral("Minh\ntrai\n5\n"));
-    return ok;
+                       ButtonArt::lessonButton(lesson.copy(leaderboardPicture), leaderboardText,
+                                               Icon::Trophy, false));
+    return ok ? QString() : out.lastError();
+}
+
+QString drawIcons(ArtWriter &out)
+{
+    QList<QImage> icons;
+    for (int side : IconArt::sizes()) {
+        icons << IconArt::icon(side);
+        if (!out.savePng(QStringLiteral("resources/icon/hoclaptrinh-%1.png").arg(side), icons.last()))
+            return out.lastError();
+    }
+    return out.saveIco(QStringLiteral("resources/hoclaptrinh.ico"), icons) ? QString() : out.lastError();
 }
 }
 
@@ -73,12 +159,14 @@ int main(int argc, char *argv[])
 
     const QStringList args = QGuiApplication::arguments();
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: artgen <game source directory>\n");
+        std::fprintf(stderr, "usage: artgen FOLDER\n"
+                             "Draws every picture of the game into FOLDER/resources and FOLDER/assets:\n"
+                             "the game's source folder, or any other to compare with it.\n");
         return 2;
     }
-    const QString sourceDir = args.at(1);
-    if (!QFileInfo(sourceDir).isDir()) {
-        std::fprintf(stderr, "artgen: %s is not a directory\n", qPrintable(sourceDir));
+    const QString folder = args.at(1);
+    if (!QFileInfo(folder).isDir()) {
+        std::fprintf(stderr, "artgen: %s is not a folder\n", qPrintable(folder));
         return 1;
     }
 
@@ -88,12 +176,18 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    ArtWriter out(sourceDir);
-    if (!drawAll(out)) {
-        std::fprintf(stderr, "artgen: %s\n", qPrintable(out.lastError()));
+    ArtWriter out(folder);
+    const Backgrounds screens;
+    error = drawBuiltIn(out, screens);
+    if (error.isEmpty())
+        error = drawIcons(out);
+    if (error.isEmpty())
+        error = drawGameFiles(out, screens);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "artgen: %s\n", qPrintable(error));
         return 1;
     }
     std::printf("artgen: wrote %lld files under %s\n", static_cast<long long>(out.written().size()),
-                qPrintable(QFileInfo(sourceDir).absoluteFilePath()));
+                qPrintable(QFileInfo(folder).absoluteFilePath()));
     return 0;
 }

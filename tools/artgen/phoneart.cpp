@@ -8,10 +8,10 @@
 #include <QtMath>
 
 namespace {
-QImage phone(const QColor &screenColour)
+QImage phone(const QSize &size, const QColor &screenColour)
 {
     // RGB32 keeps every pixel opaque; it is widened to RGBA when saved.
-    QImage out(PhoneArt::size, QImage::Format_RGB32);
+    QImage out(size, QImage::Format_RGB32);
     out.fill(Qt::black);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
@@ -73,9 +73,9 @@ QPainterPath spiral(const QPointF &centre, qreal radius)
 }
 }
 
-QImage PhoneArt::dizzy()
+QImage PhoneArt::dizzy(const QSize &size)
 {
-    QImage out = phone(Qt::white);
+    QImage out = phone(size, Qt::white);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -112,9 +112,9 @@ QImage PhoneArt::dizzy()
     return out;
 }
 
-QImage PhoneArt::nameEntry()
+QImage PhoneArt::nameEntry(const QSize &size)
 {
-    QImage out = phone(Palette::paper);
+    QImage out = phone(size, Palette::paper);
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
 

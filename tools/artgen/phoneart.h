@@ -9,13 +9,12 @@
 class PhoneArt
 {
 public:
-    static constexpr QSize size{823, 480};
     static constexpr QRect screen{110, 55, 600, 390};
 
     // Blank white screen with a dizzy face in its corner.
-    static QImage dizzy();
+    static QImage dizzy(const QSize &size);
     // The name-entry screen; the game lays its text box, labels and go button over it.
-    static QImage nameEntry();
+    static QImage nameEntry(const QSize &size);
 };
 
 #endif

@@ -2,6 +2,7 @@
 #include "artkit.h"
 #include "heroart.h"
 #include "palette.h"
+#include "tindex.h"
 
 #include <QPainter>
 
@@ -42,9 +43,14 @@ void cardInterior(QPainter &p, const QRectF &r)
 }
 }
 
+QSize ScreenArt::size()
+{
+    return Tindex::description.boundsOf(&Tindex::nen).size();
+}
+
 QImage ScreenArt::windowBackground()
 {
-    QImage out = ArtKit::canvas(screenSize);
+    QImage out = ArtKit::canvas(size());
     QPainter p(&out);
     ArtKit::nightSky(p, out.rect(), 7, 60);
     p.setRenderHint(QPainter::Antialiasing);
@@ -77,7 +83,7 @@ QImage ScreenArt::windowBackground()
 
 QImage ScreenArt::title()
 {
-    QImage out = ArtKit::canvas(screenSize);
+    QImage out = ArtKit::canvas(size());
     QPainter p(&out);
     ArtKit::nightSky(p, out.rect(), 11, 170);
     p.setRenderHint(QPainter::Antialiasing);
@@ -109,7 +115,7 @@ QImage ScreenArt::title()
     HeroArt::paintStanding(p, HeroArt::girl(), 4, {842, 536});
 
     // A cream seat for the start button, whose corners are painted in the same colour.
-    const QRectF seat = QRectF(startButtonSpot).adjusted(-9, -9, 9, 9);
+    const QRectF seat = QRectF(Tindex::description.boundsOf(&Tindex::batdau)).adjusted(-9, -9, 9, 9);
     ArtKit::dropShadow(p, seat, 16, 6);
     p.setPen(QPen(Palette::bronze, 2));
     p.setBrush(Palette::gold);
@@ -122,7 +128,9 @@ QImage ScreenArt::title()
 
 QImage ScreenArt::heroChoice()
 {
-    QImage out = ArtKit::canvas(screenSize);
+    const QRect hero = Tindex::description.boundsOf(&Tindex::nhanvat);
+    const QRect createHero = Tindex::description.boundsOf(&Tindex::taonv);
+    QImage out = ArtKit::canvas(size());
     QPainter p(&out);
     ArtKit::nightSky(p, out.rect(), 21, 130);
     ArtKit::pixelHills(p, QRectF(0, 460, 1069, 70), 9, Palette::violet, QColor(30, 22, 62));
@@ -133,8 +141,8 @@ QImage ScreenArt::heroChoice()
                        QStringLiteral("Hãy chọn người bạn đồng hành trên hành trình Pascal"),
                        ArtKit::font(Face::Sans, 18), Palette::cream, Palette::ink);
 
-    const QRectF heroCard(136, 186, 208, 338);
-    const QRectF createCard(698, 190, 240, 334);
+    const QRectF heroCard = QRectF(hero).adjusted(-16, -14, 18, 28);
+    const QRectF createCard = QRectF(createHero).adjusted(-14, -18, 16, 28);
     for (const QRectF &card : {heroCard, createCard}) {
         ArtKit::framedPanel(p, card, QColor(58, 42, 120), QColor(24, 19, 56));
         cardInterior(p, card.adjusted(10, 10, -10, -10));
@@ -144,14 +152,14 @@ QImage ScreenArt::heroChoice()
     ArtKit::tab(p, QRectF(createCard.left() + 24, createCard.top() - 30, createCard.width() - 48, 30),
         QStringLiteral("Nhân vật mới"));
 
-    const QPointF heroCentre = QRectF(heroSpot).center();
+    const QPointF heroCentre = QRectF(hero).center();
     ArtKit::glow(p, heroCentre, 120, QColor(255, 220, 120, 60));
-    ArtKit::pedestal(p, {heroCentre.x(), qreal(heroSpot.bottom() - 6)}, 78, 11);
+    ArtKit::pedestal(p, {heroCentre.x(), qreal(hero.bottom() - 6)}, 78, 11);
 
     const QPointF middle(520, 350);
     p.setPen(QPen(Palette::gold, 3, Qt::DotLine, Qt::RoundCap));
-    p.drawLine(QPointF(364, middle.y()), QPointF(466, middle.y()));
-    p.drawLine(QPointF(574, middle.y()), QPointF(678, middle.y()));
+    p.drawLine(QPointF(heroCard.right() + 20, middle.y()), QPointF(middle.x() - 54, middle.y()));
+    p.drawLine(QPointF(middle.x() + 54, middle.y()), QPointF(createCard.left() - 20, middle.y()));
     ArtKit::glow(p, middle, 80, QColor(255, 120, 90, 70));
     p.setPen(QPen(Palette::ink, 3));
     p.setBrush(Palette::gold);

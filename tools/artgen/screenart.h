@@ -2,18 +2,14 @@
 #define SCREENART_H
 
 #include <QImage>
-#include <QRect>
 #include <QSize>
 
-// The main window's full backgrounds before the lessons: title and hero choice. The spots
-// are where the game puts its picture button and heroes, in window client pixels.
+// The main window's full backgrounds before the menu: title and hero choice. The places of
+// the picture button and the heroes come from the main window's description.
 class ScreenArt
 {
 public:
-    static constexpr QSize screenSize{1069, 590};
-    static constexpr QRect startButtonSpot{424, 480, 180, 46};
-    static constexpr QRect heroSpot{152, 200, 174, 296};
-    static constexpr QRect createHeroSpot{712, 208, 214, 290};
+    static QSize size();
 
     static QImage windowBackground();
     static QImage title();
