@@ -263,12 +263,7 @@ void decodePlain(Bytes data, const Picture &picture, std::uint32_t bitsPerPixel,
                  const std::array<Channel, 4> &channels)
 {
     const std::size_t width = picture.width;
-    const std::size_t rowBytes = (width * bitsPerPixel + 7) / 8;
     const std::size_t stride = (width * bitsPerPixel + 31) / 32 * 4;
-    // The last row may lack its padding.
-    if (data.size() < rowBytes || (data.size() - rowBytes) / stride < picture.height - 1)
-        fail("the file ends before the last row of pixels");
-
     const bool masked = bitsPerPixel == 16 || bitsPerPixel == 32;
     const bool alpha = channels[3].present();
     for (std::size_t y = 0; y < picture.height; ++y) {
@@ -448,10 +443,18 @@ DecodedBitmap decodeBitmap(Bytes file, std::int64_t maxPixels)
         fail("the file ends before its pixel data");
     const Bytes data = file.subspan(header.pixelsAt);
 
+    const bool runLength = header.compression == rle8 || header.compression == rle4;
+    if (!runLength) {
+        // The last row may lack its padding.
+        const std::size_t rowBytes = (static_cast<std::size_t>(width) * bits + 7) / 8;
+        const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
+        if (data.size() < rowBytes || (data.size() - rowBytes) / stride < static_cast<std::size_t>(height) - 1)
+            fail("the file ends before the last row of pixels");
+    }
+
     DecodedBitmap bitmap;
     bitmap.width = static_cast<int>(width);
     bitmap.height = static_cast<int>(height);
-    const bool runLength = header.compression == rle8 || header.compression == rle4;
     bitmap.pixels.assign(static_cast<std::size_t>(width * height), runLength ? palette[0] : opaque);
     const Picture picture{bitmap.pixels.data(), static_cast<std::size_t>(width), static_cast<std::size_t>(height),
                           header.height < 0};
