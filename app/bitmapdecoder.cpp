@@ -445,11 +445,9 @@ DecodedBitmap decodeBitmap(Bytes file, std::int64_t maxPixels)
 
     const bool runLength = header.compression == rle8 || header.compression == rle4;
     if (!runLength) {
-        // The last row may lack its padding.
-        const std::size_t rowBytes = (static_cast<std::size_t>(width) * bits + 7) / 8;
         const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
-        if (data.size() < rowBytes || (data.size() - rowBytes) / stride < static_cast<std::size_t>(height) - 1)
-            fail("the file ends before the last row of pixels");
+        if (data.size() / stride < static_cast<std::size_t>(height))
+            fail("the file ends before the end of its pixel data");
     }
 
     DecodedBitmap bitmap;

@@ -133,7 +133,7 @@ void AssetCheckTest::folder_data()
                        R"(^12 files: 11 ok, 0 warnings, 1 errors$)"};
     QTest::newRow("picture cut short")
         << Change([](const QDir &d) { truncate(d.filePath("img/chonnv.bmp"), 100000); }) << 1
-        << QStringList{R"(^img/chonnv\.bmp\s+error\s+-\s+Invalid picture file "img\\chonnv\.bmp": the file is truncated$)"};
+        << QStringList{R"(^img/chonnv\.bmp\s+error\s+-\s+Invalid picture file "img\\chonnv\.bmp": the file ends before the end of its pixel data$)"};
     QTest::newRow("PNG named .bmp")
         << Change([](const QDir &d) { writePicture(d.filePath("img/trai.bmp"), {174, 296}, "PNG"); }) << 1
         << QStringList{R"(^img/trai\.bmp\s+error\s+-\s+Invalid picture file .*\(the file holds a PNG picture; the game reads it as BMP\)$)"};

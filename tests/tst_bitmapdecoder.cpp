@@ -146,8 +146,8 @@ void TestBitmapDecoder::decode_data()
             {black, white, black});
     picture("40-byte header, 16-bit is 5-5-5 and full intensity is 255",
             {.width = 4, .bitsPerPixel = 16, .pixels = hex("ff7f 007c e003 1f80")}, {white, red, green, blue});
-    picture("40-byte header, 24-bit, top-down, last row without padding",
-            {.width = 1, .height = -2, .pixels = hex("0000ff00 ff0000")}, {red, blue});
+    picture("40-byte header, 24-bit, top-down",
+            {.width = 1, .height = -2, .pixels = hex("0000ff00 ff000000")}, {red, blue});
     picture("40-byte header, 32-bit, fourth byte ignored",
             {.width = 2, .bitsPerPixel = 32, .pixels = hex("0000ff00 00ff0080")}, {red, green});
     picture("40-byte header, 16-bit 5-6-5 masks after it, widened by repeating top bits",
@@ -195,7 +195,8 @@ void TestBitmapDecoder::decode_data()
             "the file ends inside the colour table");
     refused("cut in the masks", masked(40, 16, 3, {0xF800, 0x07E0, 0x001F}, "").bytes().left(60),
             "the file ends inside the colour masks");
-    refused("cut in the last row", rgb2x2.bytes().chopped(3), "the file ends before the last row of pixels");
+    refused("cut in the last row", rgb2x2.bytes().chopped(3), "the file ends before the end of its pixel data");
+    refused("last row without its padding", rgb2x2.bytes().chopped(2), "the file ends before the end of its pixel data");
     refused("pixel data said to start in the header", patched(rgb2x2.bytes(), 10, 40),
             "the pixel data is said to start inside the bitmap header");
     refused("pixel data said to start past the end", patched(rgb2x2.bytes(), 10, 10000),

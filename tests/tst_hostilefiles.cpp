@@ -395,8 +395,8 @@ void HostileFilesTest::picture_data()
         if (png) {
             row("header claims 100000 x 100000", Place::File, pngClaimingHugeSize(genuine), tooLarge);
         } else {
-            row("header claims 100000 x 100000", Place::File, bitmapClaimingHugeSize(genuine), invalid);
-            row("run-length header claims 20000 x 20000", Place::File, runLengthBitmapClaimingHugeSize(), invalid);
+            row("header claims 100000 x 100000", Place::File, bitmapClaimingHugeSize(genuine), tooLarge);
+            row("run-length header claims 20000 x 20000", Place::File, runLengthBitmapClaimingHugeSize(), tooLarge);
         }
         row("PNG decompression bomb", Place::File, decompressionBomb(), png ? tooLarge : invalid);
         row("directory", Place::Directory, {}, cannotOpen);

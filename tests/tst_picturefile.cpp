@@ -137,7 +137,7 @@ void PictureFileTest::load_data()
     QTest::newRow("other extension") << "pic.gif" << bmp << "img\\pic.gif"
                                      << "Unknown picture file extension \"img\\pic.gif\"" << QSize();
     QTest::newRow("huge bmp header") << "huge.bmp" << huge << "img\\huge.bmp"
-                                     << "Invalid picture file \"img\\huge.bmp\"" << QSize();
+                                     << "Picture too large \"img\\huge.bmp\"" << QSize();
     QTest::newRow("huge png header") << "huge.png" << hugePng() << "img\\huge.png"
                                      << "Picture too large \"img\\huge.png\"" << QSize();
     QTest::newRow("directory") << "dir.bmp/" << QByteArray() << "img\\dir.bmp"
