@@ -1,27 +1,32 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and runs every test headless:
-# a short fuzzing run of the profile reader, the test suite, and the same
-# suite under AddressSanitizer and UndefinedBehaviorSanitizer (leaks
-# included).
+# a short fuzzing run of the profile reader and the bitmap decoder, the
+# test suite, and the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer (leaks included).
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh --tests
 export QT_QPA_PLATFORM=offscreen
 
-echo "== fuzzing the profile reader for ${FUZZ_SECONDS:=60} seconds"
+echo "== fuzzing the profile reader and the bitmap decoder for ${FUZZ_SECONDS:=60} seconds"
 cmake -S . -B build-fuzz -G Ninja -DGAME_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 cmake --build build-fuzz
-findings=$(mktemp -d)
-corpus=$(mktemp -d)
-cp fuzz/corpus/* "$corpus"
-if ! build-fuzz/fuzz/fuzz_profilereader -max_total_time="$FUZZ_SECONDS" -artifact_prefix="$findings/" \
-    "$corpus" > "$findings/log" 2>&1; then
-    tail -n 60 "$findings/log"
-    echo "The fuzzer found a problem; the input that shows it is in $findings"
-    exit 1
-fi
-tail -n 1 "$findings/log"
-rm -rf "$corpus" "$findings"
+fuzz() { # target, seed folder
+    local findings corpus
+    findings=$(mktemp -d)
+    corpus=$(mktemp -d)
+    cp "$2"/* "$corpus"
+    if ! "build-fuzz/fuzz/$1" -max_total_time=$(((FUZZ_SECONDS + 1) / 2)) -artifact_prefix="$findings/" \
+        "$corpus" > "$findings/log" 2>&1; then
+        tail -n 60 "$findings/log"
+        echo "The fuzzer $1 found a problem; the input that shows it is in $findings"
+        exit 1
+    fi
+    echo "$1: $(tail -n 1 "$findings/log")"
+    rm -rf "$corpus" "$findings"
+}
+fuzz fuzz_profilereader fuzz/corpus
+fuzz fuzz_bitmapdecoder fuzz/corpus-bitmap
 
 echo "== tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON

@@ -1,12 +1,17 @@
 #include "picturefile.h"
 
+#include "bitmapdecoder.h"
 #include "gameerror.h"
 #include "gamepath.h"
 
 #include <QFile>
 #include <QImageReader>
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -30,43 +35,39 @@ QByteArray decoderFor(std::string_view path)
     throw GameError("Unknown picture file extension " + quoted(path));
 }
 
-// Qt's bitmap decoder fills a truncated file's missing rows with black and
-// reports success. A bitmap whose pixels are not run-length encoded states
-// how many bytes they take, so a short file is caught before decoding.
-bool bitmapIsTruncated(QFile &file)
+// Bitmaps are decoded by the game's own decoder: Qt's paints unset pixels
+// of run-length bitmaps with stale memory and reads past short colour
+// tables. No valid bitmap of the largest picture allowed comes near the
+// file size cap.
+QImage readBitmap(QFile &file, std::string_view writtenPath)
 {
-    const QByteArray header = file.peek(34);
-    if (header.size() < 26 || !header.startsWith("BM"))
-        return false; // the decoder itself rejects it
-    const auto number = [&](int offset, int bytes) {
-        qint64 value = 0;
-        for (int i = bytes - 1; i >= 0; --i)
-            value = value << 8 | quint8(header[offset + i]);
-        return value;
-    };
-    const qint64 pixelsAt = number(10, 4);
-    const qint64 infoSize = number(14, 4);
-    qint64 width = 0;
-    qint64 height = 0;
-    qint64 bitsPerPixel = 0;
-    if (infoSize == 12) { // the old OS/2 header, with 16-bit sizes
-        width = qint16(number(18, 2));
-        height = qint16(number(20, 2));
-        bitsPerPixel = number(24, 2);
-    } else {
-        if (header.size() < 34 || infoSize < 40)
-            return false;
-        constexpr qint64 uncompressed = 0;
-        constexpr qint64 bitFields = 3; // uncompressed, with colour masks
-        const qint64 compression = number(30, 4);
-        if (compression != uncompressed && compression != bitFields)
-            return false;
-        width = qint32(number(18, 4));
-        height = qint32(number(22, 4));
-        bitsPerPixel = number(28, 2);
+    constexpr qint64 maxFileSize = 256 * 1024 * 1024;
+    if (file.size() > maxFileSize)
+        throw GameError("Picture too large " + quoted(writtenPath));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw GameError("Invalid picture file " + quoted(writtenPath) + ": the file cannot be read");
+
+    DecodedBitmap bitmap;
+    try {
+        bitmap = BitmapDecoder::decode(
+            std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())), maxPixels);
+    } catch (const BitmapTooLarge &) {
+        throw GameError("Picture too large " + quoted(writtenPath));
+    } catch (const BitmapError &error) {
+        throw GameError("Invalid picture file " + quoted(writtenPath) + ": " + error.what());
     }
-    const qint64 stride = (width * bitsPerPixel + 31) / 32 * 4;
-    return width > 0 && file.size() < pixelsAt + stride * qAbs(height);
+
+    // The picture keeps the decoded pixels instead of copying them.
+    using Pixels = std::vector<std::uint32_t>;
+    auto pixels = std::make_unique<Pixels>(std::move(bitmap.pixels));
+    QImage picture(reinterpret_cast<uchar *>(pixels->data()), bitmap.width, bitmap.height, qsizetype(bitmap.width) * 4,
+                   bitmap.hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32,
+                   [](void *owned) { delete static_cast<Pixels *>(owned); }, pixels.get());
+    if (picture.isNull())
+        throw GameError("Picture too large " + quoted(writtenPath));
+    pixels.release();
+    return picture;
 }
 
 } // namespace
@@ -82,8 +83,8 @@ QImage PictureFile::load(std::string_view writtenPath)
         throw GameError("Unable to open file " + quoted(writtenPath));
 
     const QByteArray format = decoderFor(writtenPath);
-    if (format == "bmp" && bitmapIsTruncated(file))
-        throw GameError("Invalid picture file " + quoted(writtenPath) + ": the file is truncated");
+    if (format == "bmp")
+        return readBitmap(file, writtenPath);
 
     QImageReader reader(&file, format);
     reader.setDecideFormatFromContent(false);

@@ -218,7 +218,7 @@ void AssetCheckTest::folder_data()
         << QStringList{R"(^img\\choigame\.bmp\s+error\s+-\s+Invalid picture file "img\\choigame\.bmp": .*\(the file is empty\)$)"};
     QTest::newRow("picture cut short")
         << Change([](const QDir &d) { truncate(d.filePath("img/chonnv.bmp"), 100000); }) << 1
-        << QStringList{R"(^img\\chonnv\.bmp\s+error\s+-\s+Invalid picture file "img\\chonnv\.bmp": (?!.*the file holds).+$)"};
+        << QStringList{R"(^img\\chonnv\.bmp\s+error\s+-\s+Invalid picture file "img\\chonnv\.bmp": the file ends before the end of its pixel data$)"};
     QTest::newRow("PNG named .bmp")
         << Change([](const QDir &d) { writePicture(d.filePath("img/trai.bmp"), {174, 296}, "PNG"); }) << 1
         << QStringList{R"(^img\\trai\.bmp\s+error\s+-\s+Invalid picture file .*\(the file holds a PNG picture; the game reads it as BMP\)$)"};

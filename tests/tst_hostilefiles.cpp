@@ -249,6 +249,8 @@ struct Reader
     void (*before)(GameFixture &game);
     void (*read)();
     TImage *(*control)();
+    // Another picture that the same action reads, if any.
+    const char *alsoRead = nullptr;
 };
 
 const Reader readers[] = {
@@ -260,10 +262,10 @@ const Reader readers[] = {
      [] { return main_window::index->nen; }},
     {"trai.bmp", [](GameFixture &) {},
      [] { PlayerInput::click(main_window::index->batdau); },
-     [] { return main_window::index->nhanvat; }},
+     [] { return main_window::index->nhanvat; }, "chonnv.bmp"},
     {"gai.bmp", [](GameFixture &game) { game.writeProfile("Lan\ngai\n3\n"); },
      [] { PlayerInput::click(main_window::index->batdau); },
-     [] { return main_window::index->nhanvat; }},
+     [] { return main_window::index->nhanvat; }, "chonnv.bmp"},
     {"img_2.bmp", [](GameFixture &) { PlayerInput::click(main_window::index->batdau); },
      [] { PlayerInput::click(main_window::index->nhanvat); },
      [] { return main_window::index->nen; }},
@@ -395,8 +397,8 @@ void HostileFilesTest::picture_data()
         if (png) {
             row("header claims 100000 x 100000", Place::File, pngClaimingHugeSize(genuine), tooLarge);
         } else {
-            row("header claims 100000 x 100000", Place::File, bitmapClaimingHugeSize(genuine), invalid);
-            row("run-length header claims 20000 x 20000", Place::File, runLengthBitmapClaimingHugeSize(), invalid);
+            row("header claims 100000 x 100000", Place::File, bitmapClaimingHugeSize(genuine), tooLarge);
+            row("run-length header claims 20000 x 20000", Place::File, runLengthBitmapClaimingHugeSize(), tooLarge);
         }
         row("PNG decompression bomb", Place::File, decompressionBomb(), png ? tooLarge : invalid);
         row("directory", Place::Directory, {}, cannotOpen);
@@ -477,8 +479,15 @@ void HostileFilesTest::picture()
         QCOMPARE(control->isVisible(), visibleBefore);
     }
     QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
-    QVERIFY2(grown < pictureKilobytes + 4096,
-             qPrintable(QStringLiteral("%1 KiB more memory for a picture of %2 KiB").arg(grown).arg(pictureKilobytes)));
+    // The click that shows a hero's picture also reads the background of
+    // the same screen.
+    long readKilobytes = pictureKilobytes;
+    if (reader.alsoRead) {
+        const QSize alsoSize = pictureNamed(QLatin1String(reader.alsoRead)).size;
+        readKilobytes += long(alsoSize.width()) * alsoSize.height() * 4 / 1024;
+    }
+    QVERIFY2(grown < readKilobytes + 4096,
+             qPrintable(QStringLiteral("%1 KiB more memory for pictures of %2 KiB").arg(grown).arg(readKilobytes)));
 }
 
 void HostileFilesTest::profile_data()

@@ -1,3 +1,4 @@
+#include "bitmapwriter.h"
 #include "gameerror.h"
 #include "picturefile.h"
 #include "timage.h"
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void failedSwapKeepsControl();
     void autoSizeTakesPictureSize();
     void everySwapReadsTheFileAgain();
+    void bitmapTransparency_data();
+    void bitmapTransparency();
     void unreadableFile();
 
 private:
@@ -133,7 +136,7 @@ void PictureFileTest::load_data()
     QTest::newRow("other extension") << "pic.gif" << bmp << "img\\pic.gif"
                                      << "Unknown picture file extension \"img\\pic.gif\"" << QSize();
     QTest::newRow("huge bmp header") << "huge.bmp" << huge << "img\\huge.bmp"
-                                     << "Invalid picture file \"img\\huge.bmp\"" << QSize();
+                                     << "Picture too large \"img\\huge.bmp\"" << QSize();
     QTest::newRow("huge png header") << "huge.png" << hugePng() << "img\\huge.png"
                                      << "Picture too large \"img\\huge.png\"" << QSize();
     QTest::newRow("directory") << "dir.bmp/" << QByteArray() << "img\\dir.bmp"
@@ -207,6 +210,41 @@ void PictureFileTest::everySwapReadsTheFileAgain()
     write(QStringLiteral("img/hover.bmp"), encoded({10, 10}, Qt::green, "BMP"));
     image.LoadFromFile("img\\hover.bmp");
     QCOMPARE(image.Picture().pixelColor(0, 0), QColor(Qt::green));
+}
+
+void PictureFileTest::bitmapTransparency_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QList<quint32>>("pixels");
+
+    const QList<quint32> argbMasks{0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+    const BitmapWriter opaque{.width = 2, .pixels = QByteArray::fromHex("0000ff 00ff00 0000")};
+    const BitmapWriter unusedAlpha{.headerSize = 108, .width = 2, .bitsPerPixel = 32, .masks = argbMasks,
+                                   .pixels = QByteArray::fromHex("0000ff00 00ff0000")};
+    const BitmapWriter alpha{.headerSize = 124, .width = 2, .bitsPerPixel = 32, .compression = 3, .masks = argbMasks,
+                             .pixels = QByteArray::fromHex("0000ff80 00ff00ff")};
+    QTest::newRow("24-bit") << opaque.bytes() << int(QImage::Format_RGB32) << QList<quint32>{0xFFFF0000, 0xFF00FF00};
+    QTest::newRow("uncompressed 32-bit with an alpha mask")
+        << unusedAlpha.bytes() << int(QImage::Format_RGB32) << QList<quint32>{0xFFFF0000, 0xFF00FF00};
+    QTest::newRow("colour masks with alpha")
+        << alpha.bytes() << int(QImage::Format_ARGB32) << QList<quint32>{0x80FF0000, 0xFF00FF00};
+}
+
+// The decoded pixels reach the picture as they are, transparent only where
+// the bitmap says so.
+void PictureFileTest::bitmapTransparency()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, format);
+    QFETCH(QList<quint32>, pixels);
+
+    write(QStringLiteral("img/alpha.bmp"), bytes);
+    const QImage picture = PictureFile::load("img\\alpha.bmp");
+    QCOMPARE(picture.format(), QImage::Format(format));
+    QCOMPARE(picture.size(), QSize(int(pixels.size()), 1));
+    for (int x = 0; x < pixels.size(); ++x)
+        QCOMPARE(picture.pixel(x, 0), pixels[x]);
 }
 
 void PictureFileTest::unreadableFile()

@@ -7,7 +7,7 @@ set -eu
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev fonts-dejavu-core fonts-dejavu-extra)
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb x11-utils clang libclang-rt-14-dev desktop-file-utils lintian appstream dpkg-dev file)
+    packages+=(xvfb x11-utils clang libclang-rt-14-dev desktop-file-utils lintian appstream dpkg-dev file imagemagick)
 fi
 
 missing=()
