@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the game and runs every test headless:
 # a short fuzzing run of the profile reader and the bitmap decoder, the
 # test suite, and the same suite under AddressSanitizer and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef FORMDESCRIPTION_H
 #define FORMDESCRIPTION_H
 

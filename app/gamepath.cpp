@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamepath.h"
 
 std::filesystem::path GamePath::native(std::string_view written)

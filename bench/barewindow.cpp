@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest Qt window programs, the size of the game's main window. Like
 // the game driver they end right after their first paint, so that the
 // start-up times compare.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as app/main.cpp starts it, in the working directory it is given,
 // played on to one screen and ended right after that screen is drawn:
 //   gamedriver title    the main window's first paint, with its title picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 10,000 hover cycles on the lesson window's play button, with real mouse
 // moves: the pointer goes onto the button (a swap to choigame_2.bmp) and off
 // it again (back to choigame.bmp). Time per cycle and resident memory of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time or peak memory of the game against a bare Qt window
 // program, measured side by side from process start to process end. Each
 // figure has a floor beside it: the same ratio for a bare window that only

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a Release tree and measures the game against plain Qt: start-up
 # and peak memory against a bare window program, a hover swap against a
 # plain QImage load, and 10,000 hover cycles. Prints one line per figure:

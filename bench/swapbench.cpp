@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One hover swap of a picture control (TImage::LoadFromFile: read, decode,
 // replace, and the control's repaint) against a plain QImage load of the
 // same file, for each picture size the game uses. Run it in the game's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Raises an error through the dispatcher with the real error dialog, and
 // answers the dialog the way its argument says: "cancel", "escape" or
 // "close". The program must then end at once with status 0, before the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built game as a player would, on a virtual X display with the
 # assets folder as working directory, and checks that the main window opens
 # at its designed place and size with no error dialog.

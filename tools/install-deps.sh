@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the game, or its tests, need and that
 # are not installed yet. Works as root and as a user with sudo.
 #   tools/install-deps.sh          what building and playing needs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "buttonart.h"
 #include "artkit.h"
 #include "palette.h"

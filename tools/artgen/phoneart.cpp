@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "phoneart.h"
 #include "artkit.h"
 #include "heroart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves the game's screens as PNG files, headless:
 //   screenshots ASSETS_DIR OUTPUT_DIR
 #include "application.h"

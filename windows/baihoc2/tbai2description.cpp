@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tbai2.h"
 
 // The lesson window as designed. No picture here sizes itself: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tindex.h"
 
 #include "formbuilder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tindex.h"
 
 // The main window as designed. Every control starts hidden; the title
