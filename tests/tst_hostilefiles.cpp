@@ -382,9 +382,9 @@ void HostileFilesTest::picture_data()
     // and OS/2 files cut short; wrong first bytes and a PNG decompression
     // bomb end where a PNG named .bmp ends; a run-length header of
     // 20000 x 20000 is refused by the same pixel cap as the plain header.
-    // The header of 4000 x 4000 without pixels ends in the truncation check
-    // too, but it is the one file whose memory limit would see a picture
-    // allocated before the check.
+    // The header of 4000 x 4000, just under the pixel cap, without pixels
+    // ends in the truncation check too, but it is the one file whose memory
+    // limit would see a picture allocated before the check.
     {
         const char *name = bitmapDefects;
         const GameFixture::Picture &picture = pictureNamed(QLatin1String(name));
