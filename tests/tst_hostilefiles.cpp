@@ -116,15 +116,6 @@ QByteArray pngHeader(quint32 width, quint32 height, quint8 bitDepth, quint8 colo
 
 const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
 
-// A real PNG whose header claims 100000 x 100000 pixels.
-QByteArray pngClaimingHugeSize(const QByteArray &png)
-{
-    const int ihdrAt = 8;
-    QByteArray result = png;
-    result.replace(ihdrAt, 25, pngHeader(100000, 100000, quint8(png[ihdrAt + 16]), quint8(png[ihdrAt + 17])));
-    return result;
-}
-
 // A valid 20000 x 20000 black-and-white PNG of zeros: 50 KB of file, 50 MB
 // of compressed rows, 1.6 GB as a picture. Built once.
 const QByteArray &decompressionBomb()
@@ -207,21 +198,6 @@ QByteArray bitmapClaimingHugeSize(const QByteArray &bitmap)
     qToLittleEndian<qint32>(100000, header.data() + 18);
     qToLittleEndian<qint32>(100000, header.data() + 22);
     return header;
-}
-
-// An 8-bit run-length encoded bitmap of 20000 x 20000 that ends at once.
-QByteArray runLengthBitmapClaimingHugeSize()
-{
-    QByteArray info(40 + 256 * 4, '\0');
-    qToLittleEndian<quint32>(40, info.data());
-    qToLittleEndian<qint32>(20000, info.data() + 4);
-    qToLittleEndian<qint32>(20000, info.data() + 8);
-    qToLittleEndian<quint16>(1, info.data() + 12);
-    qToLittleEndian<quint16>(8, info.data() + 14);
-    qToLittleEndian<quint32>(1, info.data() + 16);
-    qToLittleEndian<quint32>(256, info.data() + 32);
-    const QByteArray endOfBitmap("\0\1", 2);
-    return bitmapFileHeader(14 + info.size() + 2, 14 + info.size()) + info + endOfBitmap;
 }
 
 // The lesson window opened as from the menu, the pointer on an empty spot.
@@ -375,53 +351,91 @@ void HostileFilesTest::picture_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message"); // exact, or ending in ": " before Qt's reason; none for a good file
 
-    for (const GameFixture::Picture &picture : GameFixture::pictures()) {
-        const QString name = QLatin1String(picture.name);
-        const QString written = QStringLiteral("\"img\\%1\"").arg(name);
-        const QString invalid = QStringLiteral("Invalid picture file %1: ").arg(written);
-        const QString tooLarge = QStringLiteral("Picture too large %1.").arg(written);
-        const QString cannotOpen = QStringLiteral("Unable to open file %1.").arg(written);
-        const bool png = name.endsWith(QLatin1String(".png"));
-        const QByteArray genuine = genuineBytes(picture);
-        const auto row = [&](const char *what, Place placed, const QByteArray &bytes, const QString &message) {
-            QTest::addRow("%s: %s", picture.name, what) << name << int(placed) << bytes << message;
-        };
+    const auto row = [](const char *name, const char *what, Place placed, const QByteArray &bytes,
+                        const QString &message) {
+        QTest::addRow("%s: %s", name, what) << QString::fromLatin1(name) << int(placed) << bytes << message;
+    };
+    const auto written = [](const char *name) { return QStringLiteral("\"img\\%1\"").arg(QLatin1String(name)); };
+    const auto invalid = [&](const char *name, const char *reason) {
+        return QStringLiteral("Invalid picture file %1: %2.").arg(written(name), QLatin1String(reason));
+    };
+    const auto tooLarge = [&](const char *name) { return QStringLiteral("Picture too large %1.").arg(written(name)); };
 
-        row("genuine", Place::File, genuine, {});
-        row("empty", Place::File, {}, invalid);
-        const QList<qsizetype> cuts = png ? QList<qsizetype>{4, 8, 20, 33, genuine.size() / 2, genuine.size() - 20}
-                                          : QList<qsizetype>{2, 14, 30, 54, genuine.size() / 2, genuine.size() - 1};
-        for (qsizetype cut : cuts)
-            row(qPrintable(QStringLiteral("cut after %1 bytes").arg(cut)), Place::File, genuine.left(cut), invalid);
-        row("wrong magic", Place::File, "XX" + genuine.mid(2), invalid);
-        row(png ? "bitmap named .png" : "PNG named .bmp", Place::File, otherFormat(picture), invalid);
-        if (png) {
-            row("header claims 100000 x 100000", Place::File, pngClaimingHugeSize(genuine), tooLarge);
-        } else {
-            row("header claims 100000 x 100000", Place::File, bitmapClaimingHugeSize(genuine), tooLarge);
-            row("run-length header claims 20000 x 20000", Place::File, runLengthBitmapClaimingHugeSize(), tooLarge);
-        }
-        row("PNG decompression bomb", Place::File, decompressionBomb(), png ? tooLarge : invalid);
-        row("directory", Place::Directory, {}, cannotOpen);
-        row("named pipe", Place::NamedPipe, {}, cannotOpen);
-        row("no read permission", Place::Unreadable, genuine, cannotOpen);
-        row("symbolic link loop", Place::LinkLoop, {}, cannotOpen);
+    // Every handler that reads a picture, once with its genuine file and
+    // once with that file one byte short: the wiring of each reader, its
+    // error naming the file it read, and the control keeping what it
+    // showed. The decoders' own paths are below, once each.
+    const char *const bitmapDefects = "nen1.bmp";
+    const char *const pngDefects = "dienthoai.png";
+    for (const Reader &reader : readers) {
+        if (qstrcmp(reader.picture, bitmapDefects) == 0 || qstrcmp(reader.picture, pngDefects) == 0)
+            continue;
+        const QByteArray genuine = genuineBytes(pictureNamed(QLatin1String(reader.picture)));
+        row(reader.picture, "genuine", Place::File, genuine, {});
+        row(reader.picture, "one byte short", Place::File, genuine.chopped(1),
+            invalid(reader.picture, "the file ends before the end of its pixel data"));
     }
 
-    // Bitmaps whose pixels are stored plainly but not the way Qt writes them.
-    for (const char *name : {"img_2.bmp", "choigame.bmp"}) {
+    // Each message and branch of the bitmap decoder and of its caller once,
+    // through the large lesson background, so that the memory limit means
+    // something. A cut at the start or in the middle of the pixels ends in
+    // the same check as the cut one byte short, and so do the colour-mask
+    // and OS/2 files cut short; wrong first bytes and a PNG decompression
+    // bomb end where a PNG named .bmp ends; a run-length header of
+    // 20000 x 20000 is refused by the same pixel cap as the plain header.
+    // The header of 4000 x 4000, just under the pixel cap, without pixels
+    // ends in the truncation check too, but it is the one file whose memory
+    // limit would see a picture allocated before the check.
+    {
+        const char *name = bitmapDefects;
         const GameFixture::Picture &picture = pictureNamed(QLatin1String(name));
-        const QString invalid = QStringLiteral("Invalid picture file \"img\\%1\": ").arg(QLatin1String(name));
-        const QByteArray bitFields = bitFieldsBitmap(picture);
-        const QByteArray os2 = os2Bitmap(picture);
-        const auto row = [&](const char *what, const QByteArray &bytes, const QString &message) {
-            QTest::addRow("%s: %s", name, what) << QString::fromLatin1(name) << int(Place::File) << bytes << message;
-        };
-        row("32-bit with colour masks", bitFields, {});
-        row("32-bit with colour masks, cut in the middle", bitFields.left(bitFields.size() / 2), invalid);
-        row("32-bit with colour masks, header claims 4000 x 4000", bitFieldsBitmap(picture, {4000, 4000}), invalid);
-        row("OS/2 header", os2, {});
-        row("OS/2 header, cut in the middle", os2.left(os2.size() / 2), invalid);
+        const QByteArray genuine = genuineBytes(picture);
+        const QString pixelsCut = invalid(name, "the file ends before the end of its pixel data");
+        row(name, "genuine", Place::File, genuine, {});
+        row(name, "32-bit with colour masks", Place::File, bitFieldsBitmap(picture), {});
+        row(name, "OS/2 header", Place::File, os2Bitmap(picture), {});
+        row(name, "empty", Place::File, {}, invalid(name, "the file is empty"));
+        row(name, "cut in the file header", Place::File, genuine.left(14),
+            invalid(name, "the file ends inside the bitmap header"));
+        row(name, "cut in the picture header", Place::File, genuine.left(30),
+            invalid(name, "the file ends inside the bitmap header"));
+        row(name, "one byte short", Place::File, genuine.chopped(1), pixelsCut);
+        row(name, "32-bit with colour masks, header claims 4000 x 4000", Place::File,
+            bitFieldsBitmap(picture, {4000, 4000}), pixelsCut);
+        row(name, "PNG named .bmp", Place::File, otherFormat(picture),
+            invalid(name, "the file does not start with \"BM\", so it is not a bitmap"));
+        row(name, "header claims 100000 x 100000", Place::File, bitmapClaimingHugeSize(genuine), tooLarge(name));
+    }
+
+    // PNG files are Qt's to decode, with the same reason for every file it
+    // cannot read; PictureFile asks for the size first and refuses one over
+    // the cap, then reads. A bitmap named .png shows that the format comes
+    // from the name; an empty file, wrong first bytes and any file cut
+    // before its pixel data end where it ends, with no size. A file cut in
+    // its pixel data has a size under the cap and fails in the read. A
+    // header that only claims a huge size ends where the decompression bomb
+    // ends.
+    {
+        const char *name = pngDefects;
+        const GameFixture::Picture &picture = pictureNamed(QLatin1String(name));
+        const QByteArray genuine = genuineBytes(picture);
+        const QString unreadable = QStringLiteral("Invalid picture file %1: ").arg(written(name));
+        row(name, "genuine", Place::File, genuine, {});
+        row(name, "bitmap named .png", Place::File, otherFormat(picture), unreadable);
+        row(name, "cut in the pixel data", Place::File, genuine.chopped(20), unreadable);
+        row(name, "PNG decompression bomb", Place::File, decompressionBomb(), tooLarge(name));
+    }
+
+    // What stands in the place of a file fails the same check before any
+    // decoder, whatever the format.
+    {
+        const char *name = bitmapDefects;
+        const QString cannotOpen = QStringLiteral("Unable to open file %1.").arg(written(name));
+        const QByteArray genuine = genuineBytes(pictureNamed(QLatin1String(name)));
+        row(name, "directory", Place::Directory, {}, cannotOpen);
+        row(name, "named pipe", Place::NamedPipe, {}, cannotOpen);
+        row(name, "no read permission", Place::Unreadable, genuine, cannotOpen);
+        row(name, "symbolic link loop", Place::LinkLoop, {}, cannotOpen);
     }
 }
 
