@@ -45,7 +45,7 @@ swaps=$build/swaps.csv
 : >"$swaps"
 rounds=9
 # One picture of each size the game reads, as swapbench chooses them.
-tags=$("$bench/swapbench" -datatags)
+tags=$("$bench/swapbench" -datatags 2>>"$log")
 pictures=$(echo "$tags" | awk '$2 == "swap" && $4 == "control" { print $3 }')
 bitmaps=$(echo "$tags" | awk '$2 == "swap" && $4 == "decoder" { print $3 }')
 for round in $(seq "$rounds"); do
