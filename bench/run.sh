@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a Release tree and measures the game against plain Qt: start-up
-# and peak memory against a bare window program, a hover swap against a
-# plain QImage load, and 10,000 hover cycles. Prints one line per figure:
+# and peak memory against a bare window program, a hover swap and the
+# game's own bitmap decoder against a plain QImage load, and 10,000 hover
+# cycles. Prints one line per figure:
 # the measured ratio, its target and PASS or MISS. The measurements behind
 # them go to build-bench/bench.log. Not part of the test run's pass/fail.
 #   bench/run.sh              BENCH_PAIRS=41 bench/run.sh  (more start-ups)
@@ -45,10 +46,13 @@ swaps=$build/swaps.csv
 : >"$swaps"
 rounds=9
 # One picture of each size the game reads, as swapbench chooses them.
-pictures=$("$bench/swapbench" -datatags | awk '$2 == "swap" && $4 == "control" { print $3 }')
+tags=$("$bench/swapbench" -datatags 2>>"$log")
+pictures=$(echo "$tags" | awk '$2 == "swap" && $4 == "control" { print $3 }')
+bitmaps=$(echo "$tags" | awk '$2 == "swap" && $4 == "decoder" { print $3 }')
 for round in $(seq "$rounds"); do
     for picture in $pictures; do
-        for how in control QImage; do
+        for how in control QImage decoder; do
+            echo "$tags" | grep -qxF "SwapBench swap $picture $how" || continue
             "$bench/swapbench" -csv "swap:$picture $how" 2>>"$log" | grep WalltimeMilliseconds >>"$swaps"
         done
     done
@@ -61,6 +65,14 @@ for picture in $pictures; do
         ratio = control / plain
         printf "%-40s %6.2f x  <= %4.2f x  %-4s  median of %d: swap %.3f ms, QImage %.3f ms\n",
             "picture swap, " picture, ratio, 1.5, ratio <= 1.5 ? "PASS" : "MISS", rounds, control, plain
+    }'
+done
+for picture in $bitmaps; do
+    awk -v picture="$picture" -v ours="$(medianOf "$picture decoder")" -v plain="$(medianOf "$picture QImage")" \
+        -v rounds="$rounds" 'BEGIN {
+        ratio = ours / plain
+        printf "%-40s %6.2f x  <= %4.2f x  %-4s  median of %d: ours %.3f ms, QImage %.3f ms\n",
+            "bitmap decoder, " picture "  ours / Qt\047s", ratio, 1.0, ratio <= 1.0 ? "PASS" : "MISS", rounds, ours, plain
     }'
 done
 
