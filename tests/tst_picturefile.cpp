@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 // Picture files are read from the img folder under the working directory,
 // chosen by extension, and every failure keeps the control as it was.
@@ -215,8 +217,12 @@ void PictureFileTest::everySwapReadsTheFileAgain()
 
 void PictureFileTest::unreadableFile()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no permission bits that make a file unreadable to its owner");
+#else
     if (geteuid() == 0)
         QSKIP("root reads every file");
+#endif
     write(QStringLiteral("img/locked.bmp"), encoded({10, 10}, Qt::red, "BMP"));
     QFile::setPermissions(QStringLiteral("img/locked.bmp"), {});
     QVERIFY_THROWS_EXCEPTION(GameError, PictureFile::load("img\\locked.bmp"));

@@ -1,0 +1,16 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Tests of the Windows program itself, run on this machine: what its .exe
+# files carry, and the real game under Wine on a virtual display.
+cmake_path(GET CMAKE_RC_COMPILER PARENT_PATH mingw_bin)
+cmake_path(GET CMAKE_RC_COMPILER FILENAME mingw_windres)
+string(REGEX REPLACE "windres$" "" mingw_tool_prefix "${mingw_windres}")
+set(windows_tools ${PROJECT_SOURCE_DIR}/tools/windows)
+
+add_test(NAME exe_game COMMAND ${windows_tools}/check-exe.sh
+    ${mingw_bin}/${mingw_tool_prefix} game $<TARGET_FILE:hoclaptrinh> ${PROJECT_VERSION})
+add_test(NAME exe_assetcheck COMMAND ${windows_tools}/check-exe.sh
+    ${mingw_bin}/${mingw_tool_prefix} console $<TARGET_FILE:assetcheck>)
+
+add_test(NAME launch_wine COMMAND ${windows_tools}/launch-wine.sh
+    $<TARGET_FILE:hoclaptrinh> ${PROJECT_SOURCE_DIR}/assets)
+set_tests_properties(launch_wine PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
