@@ -15,6 +15,7 @@ build=${BUILD_DIR:-$source_dir/build-windows}
 run_tests=false
 [ "${1:-}" = "--test" ] && run_tests=true
 
+"$source_dir/tools/install-deps.sh" --windows >&2
 "$here/build-qt.sh" >&2
 qt=$("$here/build-qt.sh" --print)
 echo "Qt for Windows: $qt"

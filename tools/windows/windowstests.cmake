@@ -11,6 +11,11 @@ add_test(NAME exe_game COMMAND ${windows_tools}/check-exe.sh
 add_test(NAME exe_assetcheck COMMAND ${windows_tools}/check-exe.sh
     ${mingw_bin}/${mingw_tool_prefix} console $<TARGET_FILE:assetcheck>)
 
+# Tells where Windows has put a window, for the test below.
+add_executable(windowprobe ${windows_tools}/windowprobe.cpp)
+target_link_options(windowprobe PRIVATE -municode)
+
 add_test(NAME launch_wine COMMAND ${windows_tools}/launch-wine.sh
-    $<TARGET_FILE:hoclaptrinh> ${PROJECT_SOURCE_DIR}/assets)
+    $<TARGET_FILE:hoclaptrinh> $<TARGET_FILE:windowprobe> ${PROJECT_SOURCE_DIR}/assets
+    ${PROJECT_SOURCE_DIR}/docs/screens ${CMAKE_CURRENT_BINARY_DIR}/launch-wine)
 set_tests_properties(launch_wine PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
