@@ -141,6 +141,11 @@ if [ -z "$source_dir" ] || [ ! -f "$source_dir/.fetched" ]; then
 fi
 source_dir=$(cd "$source_dir" && pwd)
 
+# Qt 6.4's Windows platform plugin uses the dynamic OpenGL loader whenever
+# that feature is on, which it stays on Windows even with OpenGL off.
+sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+    "$source_dir/src/plugins/platforms/windows/qwindowswindow.cpp"
+
 start=$(date +%s)
 cmake -G Ninja -S "$source_dir" -B "$work/build" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
