@@ -142,9 +142,11 @@ fi
 source_dir=$(cd "$source_dir" && pwd)
 
 # Qt 6.4's Windows platform plugin uses the dynamic OpenGL loader whenever
-# that feature is on, which it stays on Windows even with OpenGL off.
-sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
-    "$source_dir/src/plugins/platforms/windows/qwindowswindow.cpp"
+# that feature is on, which it stays on Windows even with OpenGL off, and the
+# DirectWrite font database, which Qt Gui leaves out without Direct2D.
+plugin=$source_dir/src/plugins/platforms/windows
+sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' "$plugin/qwindowswindow.cpp"
+sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' "$plugin/qwindowsintegration.cpp"
 
 start=$(date +%s)
 cmake -G Ninja -S "$source_dir" -B "$work/build" \
