@@ -31,8 +31,8 @@ name=hoclaptrinh-$version-windows-x64
 stage=$build/zip/$name
 rm -rf "$build/zip"
 mkdir -p "$stage"
-cp "$build/app/hoclaptrinh.exe" "$stage/hoclaptrinh.exe"
-cp "$build/tools/assetcheck.exe" "$stage/hoclaptrinh-assetcheck.exe"
+cp "$build/hoclaptrinh.exe" "$stage/hoclaptrinh.exe"
+cp "$build/assetcheck.exe" "$stage/hoclaptrinh-assetcheck.exe"
 x86_64-w64-mingw32-strip "$stage"/*.exe
 cp -r "$source_dir/assets/img" "$source_dir/assets/data" "$stage/"
 if [ -f "$source_dir/LICENSE" ]; then
