@@ -116,8 +116,13 @@ void PictureFileTest::load_data()
                                   << "Unable to open file \"img\\none.bmp\"" << QSize();
     QTest::newRow("missing folder") << "" << QByteArray() << "pics\\pic.bmp"
                                     << "Unable to open file \"pics\\pic.bmp\"" << QSize();
+#ifdef Q_OS_WIN
+    // Windows finds a file name in any letter case.
+    QTest::newRow("name in other case") << "pic.bmp" << bmp << "img\\PIC.bmp" << "" << QSize(30, 20);
+#else
     QTest::newRow("name in other case") << "pic.bmp" << bmp << "img\\PIC.bmp"
                                         << "Unable to open file \"img\\PIC.bmp\"" << QSize();
+#endif
     QTest::newRow("empty bmp") << "empty.bmp" << QByteArray() << "img\\empty.bmp"
                                << "Invalid picture file \"img\\empty.bmp\"" << QSize();
     QTest::newRow("empty png") << "empty.png" << QByteArray() << "img\\empty.png"

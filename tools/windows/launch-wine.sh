@@ -10,7 +10,7 @@
 #  - without img/nen1.bmp the error dialog opens, and its Cancel button ends
 #    the program at once with status 0.
 #   launch-wine.sh GAME.exe WINDOWPROBE.exe ASSETS REFERENCE-SCREENS SHOTS-DIR
-set -eu
+set -euo pipefail
 game=$1
 probe=$2
 assets=$3
@@ -25,6 +25,7 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [ -d "$work/wineprefix" ] && WINEPREFIX=$work/wineprefix wineserver -k 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -36,6 +37,10 @@ pids+=($!)
 read -r -t 20 display <&3 || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$display" WINEDEBUG=-all QT_QPA_PLATFORM=windows
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+# Wine's desktop process takes the display of the first program in a
+# prefix; a prefix of its own keeps the tests run offscreen out of it.
+export WINEPREFIX=$work/wineprefix
+wineboot --init >/dev/null 2>&1
 
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -71,9 +76,11 @@ pids+=($game_pid)
 geometry=$(window_geometry index) || fail "the main window did not open"
 read -r _ frame_x frame_y frame_w frame_h _ client_x client_y client_w client_h <<<"$geometry"
 echo "main window: $geometry"
-[ "$frame_x,$frame_y" = "211,36" ] || fail "outer corner at $frame_x,$frame_y, expected 211,36"
+# A wrong place is reported at the end, after the other checks.
+misplaced=""
+[ "$frame_x,$frame_y" = "211,36" ] || misplaced="outer corner at $frame_x,$frame_y, expected 211,36"
 [ "${client_w}x${client_h}" = "1068x589" ] || fail "client area ${client_w}x${client_h}, expected 1068x589"
-echo "ok: outer corner at 211,36, client area 1068x589 at $client_x,$client_y"
+echo "client area 1068x589 at $client_x,$client_y"
 
 expect_screen title 01-title.png
 # The title screen is not the hero-choice screen: the comparison can tell.
@@ -100,7 +107,7 @@ wine "$game" >"$work/broken.out" 2>&1 &
 broken_pid=$!
 pids+=($broken_pid)
 geometry=$(window_geometry hoclaptrinh) || fail "the error dialog did not open"
-read -r _ _ _ _ _ dialog_x dialog_y dialog_w dialog_h _ <<<"$geometry"
+read -r _ _ _ _ _ _ dialog_x dialog_y dialog_w dialog_h <<<"$geometry"
 echo "error dialog: $geometry"
 import -window root -crop "${dialog_w}x${dialog_h}+${dialog_x}+${dialog_y}" +repage "$shots/error.png"
 # Cancel is the right-hand button of the two at the bottom right.
@@ -115,3 +122,5 @@ for _ in $(seq 100); do
 done
 [ "$status" = 0 ] || fail "Cancel in the error dialog: the program's status is $status, expected 0"
 echo "ok: Cancel in the error dialog ended the program with status 0"
+[ -z "$misplaced" ] || fail "$misplaced"
+echo "ok: outer corner at 211,36"

@@ -1,15 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the Windows program itself, run on this machine: what its .exe
 # files carry, and the real game under Wine on a virtual display.
-cmake_path(GET CMAKE_RC_COMPILER PARENT_PATH mingw_bin)
-cmake_path(GET CMAKE_RC_COMPILER FILENAME mingw_windres)
-string(REGEX REPLACE "windres$" "" mingw_tool_prefix "${mingw_windres}")
+string(REGEX REPLACE "windres$" "" mingw_tool_prefix "${CMAKE_RC_COMPILER}")
 set(windows_tools ${PROJECT_SOURCE_DIR}/tools/windows)
 
 add_test(NAME exe_game COMMAND ${windows_tools}/check-exe.sh
-    ${mingw_bin}/${mingw_tool_prefix} game $<TARGET_FILE:hoclaptrinh> ${PROJECT_VERSION})
+    ${mingw_tool_prefix} game $<TARGET_FILE:hoclaptrinh> ${PROJECT_VERSION})
 add_test(NAME exe_assetcheck COMMAND ${windows_tools}/check-exe.sh
-    ${mingw_bin}/${mingw_tool_prefix} console $<TARGET_FILE:assetcheck>)
+    ${mingw_tool_prefix} console $<TARGET_FILE:assetcheck>)
 
 # Tells where Windows has put a window, for the test below.
 add_executable(windowprobe ${windows_tools}/windowprobe.cpp)
