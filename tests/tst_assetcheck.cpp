@@ -49,7 +49,9 @@ Run runTool(const QString &workingDir, const QStringList &arguments)
     if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = tool.exitCode();
-    run.output = QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
+    // A Windows program writes CR LF line ends to its output.
+    run.output = QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError())
+                     .replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return run;
 }
 
@@ -118,9 +120,16 @@ void AssetCheckTest::folder_data()
                        R"(^img/img\.bmp\s+ok\s)",
                        R"(^12 files: 11 ok, 0 warnings, 1 errors$)",
                        R"(cannot use this folder)"};
+#ifdef Q_OS_WIN
+    // Windows finds a file name in any letter case, and so does the game there.
+    QTest::newRow("name in capitals")
+        << Change([](const QDir &d) { QVERIFY(QFile::rename(d.filePath("img/bxh.bmp"), d.filePath("img/BXH.BMP"))); })
+        << 0 << QStringList{R"(^img/bxh\.bmp\s+ok\s+202x55$)"};
+#else
     QTest::newRow("name in capitals")
         << Change([](const QDir &d) { QVERIFY(QFile::rename(d.filePath("img/bxh.bmp"), d.filePath("img/BXH.BMP"))); })
         << 1 << QStringList{R"(^img/bxh\.bmp\s+missing\s+-\s+not found; there is BXH\.BMP, .*lower case$)"};
+#endif
     QTest::newRow("folder in a picture's place")
         << Change([](const QDir &d) {
                QVERIFY(QFile::remove(d.filePath("img/gai.bmp")));

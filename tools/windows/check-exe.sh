@@ -30,7 +30,7 @@ esac
 # Everything but Windows' own DLLs (and the C runtime that comes with it)
 # must be linked in.
 foreign=$(echo "$headers" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u \
-    | grep -v -x -E '(kernel32|user32|gdi32|gdi32full|advapi32|shell32|ole32|oleaut32|comdlg32|comctl32|uxtheme|dwmapi|imm32|winmm|ws2_32|version|shlwapi|setupapi|userenv|netapi32|mpr|authz|d3d9|d3d11|dxgi|dwrite|d2d1|uiautomationcore|wtsapi32|crypt32|bcrypt|ntdll|msvcrt|api-ms-win-[a-z0-9-]*)\.dll' || true)
+    | grep -v -x -E '(kernel32|user32|gdi32|gdi32full|advapi32|shell32|ole32|oleaut32|comdlg32|comctl32|uxtheme|dwmapi|imm32|winmm|ws2_32|version|shlwapi|setupapi|userenv|netapi32|mpr|authz|d3d9|d3d11|dxgi|dwrite|d2d1|uiautomationcore|shcore|wtsapi32|crypt32|bcrypt|ntdll|msvcrt|api-ms-win-[a-z0-9-]*)\.dll' || true)
 [ -z "$foreign" ] && pass "needs only Windows' own DLLs" || fail "needs DLLs that Windows does not have: $(echo $foreign)"
 
 if [ "$kind" = game ]; then
