@@ -214,7 +214,8 @@ void ErrorDialogTest::answerEndsProgram()
     probe.start();
     QVERIFY(probe.waitForFinished(20000));
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(probe.readAllStandardOutput(), output);
+    // A Windows program writes CR LF line ends to its output.
+    QCOMPARE(probe.readAllStandardOutput().replace("\r\n", "\n"), output);
     QCOMPARE(probe.exitCode(), status);
 }
 

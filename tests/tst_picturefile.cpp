@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 // Picture files are read from the img folder under the working directory,
 // chosen by extension, and every failure keeps the control as it was.
@@ -114,8 +116,13 @@ void PictureFileTest::load_data()
                                   << "Unable to open file \"img\\none.bmp\"" << QSize();
     QTest::newRow("missing folder") << "" << QByteArray() << "pics\\pic.bmp"
                                     << "Unable to open file \"pics\\pic.bmp\"" << QSize();
+#ifdef Q_OS_WIN
+    // Windows finds a file name in any letter case.
+    QTest::newRow("name in other case") << "pic.bmp" << bmp << "img\\PIC.bmp" << "" << QSize(30, 20);
+#else
     QTest::newRow("name in other case") << "pic.bmp" << bmp << "img\\PIC.bmp"
                                         << "Unable to open file \"img\\PIC.bmp\"" << QSize();
+#endif
     QTest::newRow("empty bmp") << "empty.bmp" << QByteArray() << "img\\empty.bmp"
                                << "Invalid picture file \"img\\empty.bmp\"" << QSize();
     QTest::newRow("empty png") << "empty.png" << QByteArray() << "img\\empty.png"
@@ -250,8 +257,12 @@ void PictureFileTest::bitmapTransparency()
 
 void PictureFileTest::unreadableFile()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no permission bits that make a file unreadable to its owner");
+#else
     if (geteuid() == 0)
         QSKIP("root reads every file");
+#endif
     write(QStringLiteral("img/locked.bmp"), encoded({10, 10}, Qt::red, "BMP"));
     QFile::setPermissions(QStringLiteral("img/locked.bmp"), {});
     QVERIFY_THROWS_EXCEPTION(GameError, PictureFile::load("img\\locked.bmp"));

@@ -12,8 +12,10 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -39,6 +41,35 @@ void writeProfile(const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+#ifdef Q_OS_WIN
+void writeFileNamedData()
+{
+    QFile file("data");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+#endif
+
+// Why a place cannot be made on this system; empty where it can.
+const char *unavailable(Place place)
+{
+#ifdef Q_OS_WIN
+    switch (place) {
+    case Place::NamedPipeInPlace:
+        return "Windows has no named pipes in the file system";
+    case Place::Unreadable:
+        return "Windows has no permission bits that make a file unreadable to its owner";
+    case Place::ReadError:
+        return "the failing read comes from Linux's /proc/self/mem";
+    default:
+        return nullptr;
+    }
+#else
+    if (place == Place::Unreadable && geteuid() == 0)
+        return "root can read any file";
+    return nullptr;
+#endif
+}
+
 // Builds the working directory for one of the places a profile can be in.
 void preparePlace(Place place)
 {
@@ -49,11 +80,22 @@ void preparePlace(Place place)
     case Place::MissingFolder:
         break;
     case Place::FolderIsAFile:
+#ifdef Q_OS_WIN
+        writeFileNamedData();
+#else
         QVERIFY(QFile::link("/dev/null", "data"));
+#endif
         break;
     case Place::DirectoryInPlace:
         QVERIFY(QDir().mkpath("data/nv.kimobaravu"));
         break;
+#ifdef Q_OS_WIN
+    case Place::NamedPipeInPlace:
+    case Place::Unreadable:
+    case Place::ReadError:
+        QFAIL("not possible on Windows");
+        break;
+#else
     case Place::NamedPipeInPlace:
         QVERIFY(QDir().mkdir("data"));
         QCOMPARE(mkfifo("data/nv.kimobaravu", 0600), 0);
@@ -67,6 +109,7 @@ void preparePlace(Place place)
         QVERIFY(QDir().mkdir("data"));
         QVERIFY(QFile::link("/proc/self/mem", "data/nv.kimobaravu"));
         break;
+#endif
     case Place::Valid:
         writeProfile("An\ntrai\n5\n");
         break;
@@ -86,11 +129,13 @@ QString loadError()
     return {};
 }
 
+#ifndef Q_OS_WIN
 qsizetype openDescriptors()
 {
     return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
                          std::filesystem::directory_iterator());
 }
+#endif
 
 } // namespace
 
@@ -284,8 +329,8 @@ void ProfileReaderTest::openFailure()
     QFETCH(Place, place);
     QFETCH(QString, error);
 
-    if (place == Place::Unreadable && geteuid() == 0)
-        QSKIP("root can read any file");
+    if (const char *reason = unavailable(place))
+        QSKIP(reason);
     preparePlace(place);
     if (QTest::currentTestFailed())
         return;
@@ -309,13 +354,24 @@ void ProfileReaderTest::noDescriptorLeftOpen()
     QFETCH(Place, place);
     QFETCH(QString, error);
 
+    if (const char *reason = unavailable(place))
+        QSKIP(reason);
     preparePlace(place);
     if (QTest::currentTestFailed())
         return;
 
+#ifdef Q_OS_WIN
+    // Windows refuses to remove a file or folder that is still open.
+    QCOMPARE(loadError(), error);
+    if (place == Place::DirectoryInPlace)
+        QVERIFY(QDir().rmdir("data/nv.kimobaravu"));
+    else
+        QVERIFY(QFile::remove("data/nv.kimobaravu"));
+#else
     const qsizetype before = openDescriptors();
     QCOMPARE(loadError(), error);
     QCOMPARE(openDescriptors(), before);
+#endif
 }
 
 void ProfileReaderTest::largeProfile_data()

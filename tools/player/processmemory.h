@@ -10,11 +10,19 @@
 #endif
 #endif
 
-// This process's memory as Linux counts it in /proc/self, in KiB; -1 where
-// it cannot be read.
+// This process's memory in KiB, as Linux counts it in /proc/self or as
+// Windows counts its working set; -1 where it cannot be read.
 class ProcessMemory
 {
 public:
+    // Only Linux can set the peak back; on Windows it is the peak of the
+    // whole run.
+#ifdef _WIN32
+    static constexpr bool peakResettable = false;
+#else
+    static constexpr bool peakResettable = true;
+#endif
+
     static long residentKilobytes();
     static long peakKilobytes();
     // Sets the peak back to the present resident size.

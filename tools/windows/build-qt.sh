@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Cross-builds a static qtbase for 64-bit Windows from Debian's own source of
+# the Qt that is installed on this machine, and prints the folder it is
+# installed in. A finished build is reused: the folder is named after the Qt
+# version and a hash of the options, outside any checkout.
+#   tools/windows/build-qt.sh            build when missing, print the prefix
+#   tools/windows/build-qt.sh --print    print the prefix only
+#   QT_BUILD_JOBS=2 (default) sets Ninja's jobs.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+toolchain=$here/mingw-w64-x86_64.cmake
+jobs=${QT_BUILD_JOBS:-2}
+
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+if [ -z "$qt_version" ]; then
+    echo "build-qt.sh: qt6-base-dev is not installed (run tools/install-deps.sh --windows)" >&2
+    exit 1
+fi
+upstream=${qt_version%%+*}
+upstream=${upstream%%-*}
+
+options=(
+    -DBUILD_SHARED_LIBS=OFF
+    -DCMAKE_BUILD_TYPE=Release
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DQT_BUILD_BENCHMARKS=OFF
+    -DQT_BUILD_MANUAL_TESTS=OFF
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DFEATURE_gui=ON
+    -DFEATURE_widgets=ON
+    -DFEATURE_testlib=ON
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_opengl=OFF
+    -DFEATURE_vulkan=OFF
+    -DFEATURE_direct2d=OFF
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_png=ON
+    -DFEATURE_system_png=OFF
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_freetype=ON
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_harfbuzz=ON
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_pcre2=ON
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_sql_sqlite=OFF
+    -DFEATURE_system_sqlite=OFF
+)
+hash=$( { printf '%s\n' "$qt_version" "${options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
+cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/hoclaptrinh
+prefix=$cache_root/qt-$upstream-mingw-static-$hash
+
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+if [ "${1:-}" = "--print" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+for tool in x86_64-w64-mingw32-g++-posix cmake ninja dpkg-source; do
+    command -v "$tool" >/dev/null || {
+        echo "build-qt.sh: $tool is missing (run tools/install-deps.sh --windows)" >&2
+        exit 1
+    }
+done
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+# apt-get source needs source entries; they are derived from the binary
+# entries this machine already uses, so the same mirror and keys serve both.
+enable_sources() {
+    local list=/etc/apt/sources.list.d/hoclaptrinh-qt-source.sources
+    local generated
+    generated=$(mktemp)
+    local file
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -e "$file" ] && [ "$file" != "$list" ] || continue
+        awk '
+            function flush() {
+                if (types ~ /(^|[ \t])deb([ \t]|$)/ && uris != "")
+                    printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n%s\n", uris, suites, components, (signed != "" ? "Signed-By: " signed "\n" : "")
+                types = uris = suites = components = signed = ""
+            }
+            /^[ \t]*#/ { next }
+            /^[ \t]*$/ { flush(); next }
+            {
+                key = $1; sub(/:$/, "", key); value = $0; sub(/^[^:]*:[ \t]*/, "", value)
+                if (key == "Types") types = value
+                else if (key == "URIs") uris = value
+                else if (key == "Suites") suites = value
+                else if (key == "Components") components = value
+                else if (key == "Signed-By") signed = value
+            }
+            END { flush() }
+        ' "$file" >>"$generated"
+    done
+    local onelines=()
+    [ -f /etc/apt/sources.list ] && onelines+=(/etc/apt/sources.list)
+    for file in /etc/apt/sources.list.d/*.list; do
+        [ -e "$file" ] && onelines+=("$file")
+    done
+    local oneline
+    oneline=$(mktemp)
+    if [ ${#onelines[@]} -gt 0 ]; then
+        sed -n 's/^[ \t]*deb\([ \t]\)/deb-src\1/p' "${onelines[@]}" >"$oneline"
+    fi
+    if [ ! -s "$generated" ] && [ ! -s "$oneline" ]; then
+        echo "build-qt.sh: found no apt source entries to derive source entries from" >&2
+        exit 1
+    fi
+    [ -s "$generated" ] && $sudo install -m 644 "$generated" "$list"
+    [ -s "$oneline" ] && $sudo install -m 644 "$oneline" "${list%.sources}.list"
+    rm -f "$generated" "$oneline"
+    $sudo apt-get update -qq
+}
+
+work=$cache_root/work-qt-$upstream-$hash
+mkdir -p "$work"
+cd "$work"
+source_dir=$(find . -maxdepth 1 -type d -name "qt6-base-*" | head -n1)
+if [ -z "$source_dir" ] || [ ! -f "$source_dir/.fetched" ]; then
+    rm -rf ./qt6-base-* ./qt6-base_*
+    enable_sources
+    apt-get source --only-source "qt6-base=$qt_version"
+    source_dir=$(find . -maxdepth 1 -type d -name "qt6-base-*" | head -n1)
+    touch "$source_dir/.fetched"
+fi
+source_dir=$(cd "$source_dir" && pwd)
+
+# Qt 6.4's Windows platform plugin uses the dynamic OpenGL loader whenever
+# that feature is on, which it stays on Windows even with OpenGL off, and the
+# DirectWrite font database, which Qt Gui leaves out without Direct2D.
+plugin=$source_dir/src/plugins/platforms/windows
+sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' "$plugin/qwindowswindow.cpp"
+sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' "$plugin/qwindowsintegration.cpp"
+
+start=$(date +%s)
+cmake -G Ninja -S "$source_dir" -B "$work/build" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    "${options[@]}"
+cmake --build "$work/build" --parallel "$jobs"
+cmake --install "$work/build"
+touch "$prefix/.complete"
+echo "build-qt.sh: Qt for Windows built in $(( ($(date +%s) - start) / 60 )) min" >&2
+rm -rf "$work"
+echo "$prefix"

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Plays the Windows program under Wine on a virtual X display with Qt's
+# "windows" platform plugin, in a copy of the assets folder:
+#  - the main window "index" has its outer corner at 211,36 and a client
+#    area of 1068x589 that shows the title screen;
+#  - a click on the start button shows the hero-choice screen;
+#  - a click on the hero shows the menu, whose Vietnamese texts are drawn by
+#    the game's fonts (saved as menu.png for a person to look at);
+#  - without img/nen1.bmp the error dialog opens, and its Cancel button ends
+#    the program at once with status 0.
+#   launch-wine.sh GAME.exe WINDOWPROBE.exe ASSETS REFERENCE-SCREENS SHOTS-DIR
+set -euo pipefail
+game=$1
+probe=$2
+assets=$3
+reference=$4
+shots=$5
+
+for tool in Xvfb wine xdotool import compare; do
+    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [ -d "$work/wineprefix" ] && WINEPREFIX=$work/wineprefix wineserver -k 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp 2>/dev/null)
+pids+=($!)
+read -r -t 20 display <&3 || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$display" WINEDEBUG=-all QT_QPA_PLATFORM=windows
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+# Wine's desktop process takes the display of the first program in a
+# prefix; a prefix of its own keeps the tests run offscreen out of it.
+export WINEPREFIX=$work/wineprefix
+wineboot --init >/dev/null 2>&1
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Where the window with this title is: "frame L T W H client L T W H".
+window_geometry() { wine "$probe" "$1" 60 | tr -d '\r'; }
+
+# Pixels of the client area that differ from a reference screen by more
+# than the fuzz; the game's own texts are drawn by Windows' fonts and differ.
+differing() {
+    import -window root -crop "${client_w}x${client_h}+${client_x}+${client_y}" +repage "$work/shot.png"
+    compare -metric AE -fuzz 12% "$work/shot.png" "$reference/$1" null: 2>&1 | cut -d' ' -f1
+}
+# Waits until the client area shows the reference screen; saves what it shows.
+expect_screen() {
+    local name=$1 reference_file=$2 seen=""
+    for _ in $(seq 50); do
+        seen=$(differing "$reference_file")
+        [ "$seen" -lt $((client_w * client_h / 50)) ] && break
+        sleep 0.2
+    done
+    cp "$work/shot.png" "$shots/$name.png"
+    [ "$seen" -lt $((client_w * client_h / 50)) ] \
+        || fail "the $name screen is not shown: $seen pixels differ from $reference_file"
+    echo "ok: the $name screen is shown ($seen of $((client_w * client_h)) pixels differ from $reference_file)"
+}
+
+cp -r "$assets" "$work/game"
+cd "$work/game"
+wine "$game" &
+game_pid=$!
+pids+=($game_pid)
+
+geometry=$(window_geometry index) || fail "the main window did not open"
+read -r _ frame_x frame_y frame_w frame_h _ client_x client_y client_w client_h <<<"$geometry"
+echo "main window: $geometry"
+# A wrong place is reported at the end, after the other checks.
+misplaced=""
+[ "$frame_x,$frame_y" = "211,36" ] || misplaced="outer corner at $frame_x,$frame_y, expected 211,36"
+[ "${client_w}x${client_h}" = "1068x589" ] || fail "client area ${client_w}x${client_h}, expected 1068x589"
+echo "client area 1068x589 at $client_x,$client_y"
+
+expect_screen title 01-title.png
+# The title screen is not the hero-choice screen: the comparison can tell.
+[ "$(differing 02-hero-boy.png)" -ge $((client_w * client_h / 50)) ] \
+    || fail "the title screen also passes for the hero-choice screen"
+
+xdotool mousemove $((client_x + 424 + 90)) $((client_y + 480 + 23)) click 1
+expect_screen hero 02-hero-boy.png
+
+xdotool mousemove $((client_x + 152 + 87)) $((client_y + 200 + 148)) click 1
+sleep 1
+import -window root -crop "${client_w}x${client_h}+${client_x}+${client_y}" +repage "$shots/menu.png"
+[ "$(differing 04-menu.png)" -lt $((client_w * client_h / 50)) ] || fail "the menu is not shown"
+echo "ok: the menu screen is shown (saved as $shots/menu.png)"
+
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+
+# The lesson's background is read at start; without it the error dialog opens.
+cp -r "$assets" "$work/broken"
+rm "$work/broken/img/nen1.bmp"
+cd "$work/broken"
+wine "$game" >"$work/broken.out" 2>&1 &
+broken_pid=$!
+pids+=($broken_pid)
+geometry=$(window_geometry hoclaptrinh) || fail "the error dialog did not open"
+read -r _ _ _ _ _ _ dialog_x dialog_y dialog_w dialog_h <<<"$geometry"
+echo "error dialog: $geometry"
+import -window root -crop "${dialog_w}x${dialog_h}+${dialog_x}+${dialog_y}" +repage "$shots/error.png"
+# Cancel is the right-hand button of the two at the bottom right.
+xdotool mousemove $((dialog_x + dialog_w - ${CANCEL_FROM_RIGHT:-55})) $((dialog_y + dialog_h - ${CANCEL_FROM_BOTTOM:-22})) click 1
+status=timeout
+for _ in $(seq 100); do
+    if ! kill -0 "$broken_pid" 2>/dev/null; then
+        wait "$broken_pid" && status=0 || status=$?
+        break
+    fi
+    sleep 0.1
+done
+[ "$status" = 0 ] || fail "Cancel in the error dialog: the program's status is $status, expected 0"
+echo "ok: Cancel in the error dialog ended the program with status 0"
+[ -z "$misplaced" ] || fail "$misplaced"
+echo "ok: outer corner at 211,36"

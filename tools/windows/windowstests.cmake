@@ -1,0 +1,19 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Tests of the Windows program itself, run on this machine: what its .exe
+# files carry, and the real game under Wine on a virtual display.
+string(REGEX REPLACE "windres$" "" mingw_tool_prefix "${CMAKE_RC_COMPILER}")
+set(windows_tools ${PROJECT_SOURCE_DIR}/tools/windows)
+
+add_test(NAME exe_game COMMAND ${windows_tools}/check-exe.sh
+    ${mingw_tool_prefix} game $<TARGET_FILE:hoclaptrinh> ${PROJECT_VERSION})
+add_test(NAME exe_assetcheck COMMAND ${windows_tools}/check-exe.sh
+    ${mingw_tool_prefix} console $<TARGET_FILE:assetcheck>)
+
+# Tells where Windows has put a window, for the test below.
+add_executable(windowprobe ${windows_tools}/windowprobe.cpp)
+target_link_options(windowprobe PRIVATE -municode)
+
+add_test(NAME launch_wine COMMAND ${windows_tools}/launch-wine.sh
+    $<TARGET_FILE:hoclaptrinh> $<TARGET_FILE:windowprobe> ${PROJECT_SOURCE_DIR}/assets
+    ${PROJECT_SOURCE_DIR}/docs/screens ${CMAKE_CURRENT_BINARY_DIR}/launch-wine)
+set_tests_properties(launch_wine PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
