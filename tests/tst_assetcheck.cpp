@@ -10,8 +10,10 @@
 
 #include <algorithm>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -42,10 +44,12 @@ void truncate(const QString &path, qint64 size)
     QVERIFY(file.resize(size));
 }
 
+#ifndef Q_OS_WIN
 void setMode(const QString &path, mode_t mode)
 {
     QVERIFY2(::chmod(QFile::encodeName(path).constData(), mode) == 0, qPrintable(path));
 }
+#endif
 
 struct Run
 {
@@ -74,8 +78,9 @@ Run runTool(const QString &workingDir, const QStringList &arguments,
     if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = tool.exitCode();
-    run.out = QString::fromUtf8(tool.readAllStandardOutput());
-    run.err = QString::fromUtf8(tool.readAllStandardError());
+    // A Windows program writes CR LF line ends.
+    run.out = QString::fromUtf8(tool.readAllStandardOutput()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    run.err = QString::fromUtf8(tool.readAllStandardError()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return run;
 }
 
@@ -169,9 +174,16 @@ void AssetCheckTest::folder_data()
         << Change([](const QDir &d) { QVERIFY(QFile::remove(d.filePath("img/nen1.bmp"))); }) << 1
         << QStringList{R"(^img\\nen1\.bmp\s+missing\s+-\s+not found$)", R"(^img\\img\.bmp\s+ok\s)",
                        counts(11, 0, 1, 0), R"(^The game cannot use this folder: .*missing or error)"};
+#ifdef Q_OS_WIN
+    // Windows finds a file name in any letter case, and so does the game there.
+    QTest::newRow("name in capitals")
+        << Change([](const QDir &d) { QVERIFY(QFile::rename(d.filePath("img/bxh.bmp"), d.filePath("img/BXH.BMP"))); })
+        << 0 << QStringList{R"(^img\\bxh\.bmp\s+ok\s+202x55$)"};
+#else
     QTest::newRow("name in capitals")
         << Change([](const QDir &d) { QVERIFY(QFile::rename(d.filePath("img/bxh.bmp"), d.filePath("img/BXH.BMP"))); })
         << 1 << QStringList{R"(^img\\bxh\.bmp\s+missing\s+-\s+not found; there is BXH\.BMP, .*lower case$)"};
+#endif
     QTest::newRow("profile missing")
         << Change([](const QDir &d) { QVERIFY(QFile::remove(d.filePath("data/nv.kimobaravu"))); }) << 1
         << QStringList{R"(^data\\nv\.kimobaravu\s+missing\s+-\s+not found$)"};
@@ -199,6 +211,7 @@ void AssetCheckTest::folder_data()
         << 1
         << QStringList{R"(^img\\gai\.bmp\s+error\s+-\s+Unable to open file "img\\gai\.bmp" \(there is a folder of this name, not a file\)$)",
                        counts(11, 0, 0, 1)};
+#ifndef Q_OS_WIN
     QTest::newRow("named pipe in a picture's place")
         << Change([](const QDir &d) {
                QVERIFY(QFile::remove(d.filePath("img/trai.bmp")));
@@ -206,6 +219,7 @@ void AssetCheckTest::folder_data()
            })
         << 1
         << QStringList{R"(^img\\trai\.bmp\s+error\s+-\s+Unable to open file "img\\trai\.bmp" \(it is not an ordinary file\)$)"};
+#endif
     QTest::newRow("text in a picture")
         << Change([](const QDir &d) { writeFile(d.filePath("img/img.bmp"), QByteArray(5000, 'x')); }) << 1
         << QStringList{R"(^img\\img\.bmp\s+error\s+-\s+Invalid picture file "img\\img\.bmp": .+ \(the file is not a picture; it holds: plain text document\)$)",
@@ -330,6 +344,12 @@ void AssetCheckTest::unreadable()
     QFETCH(QString, path);
     QFETCH(int, mode);
     QFETCH(QStringList, lines);
+#ifdef Q_OS_WIN
+    Q_UNUSED(path)
+    Q_UNUSED(mode)
+    Q_UNUSED(lines)
+    QSKIP("Windows has no permission bits that lock out a file's owner");
+#else
     if (::geteuid() == 0)
         QSKIP("root reads every file whatever its permissions");
 
@@ -342,6 +362,7 @@ void AssetCheckTest::unreadable()
     setMode(file, before);
     expectExitCode(run, 1);
     expectLines(run.output(), lines);
+#endif
 }
 
 void AssetCheckTest::language_data()

@@ -19,9 +19,11 @@
 
 #include <cstring>
 #include <filesystem>
+#ifndef Q_OS_WIN
 #include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -302,7 +304,11 @@ void place(GameFixture &game, const QString &relativePath, Place kind, const QBy
         QVERIFY(QDir().mkpath(path));
         break;
     case Place::NamedPipe:
+#ifdef Q_OS_WIN
+        QFAIL("Windows has no named pipes in the file system");
+#else
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
         break;
     case Place::LinkLoop: {
         // img/x -> img/x.loop -> img/x
@@ -339,9 +345,11 @@ void HostileFilesTest::initTestCase()
 {
     Application::prepare();
     QApplication::setQuitOnLastWindowClosed(false);
+#ifdef __GLIBC__
     // A fixed threshold: without it glibc raises the threshold after the
     // first large free and serves later pictures from pages already counted.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 void HostileFilesTest::picture_data()
@@ -449,8 +457,17 @@ void HostileFilesTest::picture()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
 
+#ifdef Q_OS_WIN
+    if (Place(placed) == Place::NamedPipe)
+        QSKIP("Windows has no named pipes in the file system");
+    if (Place(placed) == Place::Unreadable)
+        QSKIP("Windows has no permission bits that make a file unreadable to its owner");
+    if (Place(placed) == Place::LinkLoop)
+        QSKIP("symbolic links need administrator rights on Windows");
+#else
     if (Place(placed) == Place::Unreadable && geteuid() == 0)
         QSKIP("root reads every file");
+#endif
 
     const Reader &reader = readerOf(picture);
     GameFixture game;
@@ -467,7 +484,10 @@ void HostileFilesTest::picture()
     const long pictureKilobytes = long(genuineSize.width()) * genuineSize.height() * 4 / 1024;
 
     PeakMemory memory;
-    QVERIFY2(memory.start(), "cannot reset the peak resident size");
+    // The memory measure needs a peak that can be set back, which only
+    // Linux has; everything else is checked on Windows too.
+    if (ProcessMemory::peakResettable)
+        QVERIFY2(memory.start(), "cannot reset the peak resident size");
     QElapsedTimer timer;
     timer.start();
     reader.read();
@@ -481,7 +501,7 @@ void HostileFilesTest::picture()
         // The measure sees a large picture's own pages, so the limit below is not blind.
         // The address sanitizer's allocator keeps freed memory resident and
         // hands it out again, so there a new picture may add no pages at all.
-        if (!ProcessMemory::underAddressSanitizer && pictureKilobytes > 1024)
+        if (ProcessMemory::peakResettable && !ProcessMemory::underAddressSanitizer && pictureKilobytes > 1024)
             QVERIFY2(grown > pictureKilobytes * 9 / 10, qPrintable(QStringLiteral("%1 KiB seen").arg(grown)));
     } else {
         QCOMPARE(game.reporter.messages.size(), 1);
@@ -501,8 +521,9 @@ void HostileFilesTest::picture()
         const QSize alsoSize = pictureNamed(QLatin1String(reader.alsoRead)).size;
         readKilobytes += long(alsoSize.width()) * alsoSize.height() * 4 / 1024;
     }
-    QVERIFY2(grown < readKilobytes + 4096,
-             qPrintable(QStringLiteral("%1 KiB more memory for pictures of %2 KiB").arg(grown).arg(readKilobytes)));
+    if (ProcessMemory::peakResettable)
+        QVERIFY2(grown < readKilobytes + 4096,
+                 qPrintable(QStringLiteral("%1 KiB more memory for pictures of %2 KiB").arg(grown).arg(readKilobytes)));
 }
 
 void HostileFilesTest::profile_data()
