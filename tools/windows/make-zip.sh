@@ -32,7 +32,7 @@ stage=$build/zip/$name
 rm -rf "$build/zip"
 mkdir -p "$stage"
 cp "$build/hoclaptrinh.exe" "$stage/hoclaptrinh.exe"
-cp "$build/assetcheck.exe" "$stage/hoclaptrinh-assetcheck.exe"
+cp "$build/hoclaptrinh-assetcheck.exe" "$stage/"
 x86_64-w64-mingw32-strip "$stage"/*.exe
 cp -r "$source_dir/assets/img" "$source_dir/assets/data" "$stage/"
 if [ -f "$source_dir/LICENSE" ]; then
