@@ -86,10 +86,11 @@ void DialogPixelsTest::playButtonDialogDrawn()
     QVERIFY2(screenShare > 50, qPrintable(QStringLiteral("%1% of the dialog on screen is its background").arg(screenShare)));
     QVERIFY(shareOf(onScreen, Qt::black) < 10);
     // The game went on after OK: the steps after the failing one did not run,
-    // and the button's leave ran after the dialog.
+    // and the button's leave ran after the dialog (on a real display the
+    // window system sends it when it gets round to it).
     QVERIFY(baihoc2::bai2->nhapten->isVisible());
     QVERIFY(!baihoc2::bai2->choi->isVisible());
-    QCOMPARE(baihoc2::bai2->choigame->Picture().pixelColor(10, 10), GameFixture::colorOf("choigame.bmp"));
+    QTRY_COMPARE(baihoc2::bai2->choigame->Picture().pixelColor(10, 10), GameFixture::colorOf("choigame.bmp"));
 }
 
 QTEST_MAIN(DialogPixelsTest)
