@@ -81,15 +81,11 @@ void TControl::keyPressEvent(QKeyEvent *event)
 
 void TControl::focusInEvent(QFocusEvent *)
 {
-    if (FocusShowsHover && onMouseEnter)
-        onMouseEnter();
     update();
 }
 
 void TControl::focusOutEvent(QFocusEvent *)
 {
-    if (FocusShowsHover && onMouseLeave)
-        onMouseLeave();
     update();
 }
 

@@ -39,11 +39,6 @@ public:
     std::function<void()> onMouseEnter;
     std::function<void()> onMouseLeave;
 
-    // With the keyboard focus the control shows what it shows under the
-    // mouse: gaining it runs the mouse-enter handler, losing it the
-    // mouse-leave handler.
-    bool FocusShowsHover = false;
-
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

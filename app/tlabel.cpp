@@ -23,7 +23,24 @@ QString withoutMnemonics(const QString &text)
 TLabel::TLabel(QWidget *parent)
     : TControl(parent, QAccessible::StaticText)
 {
-    FocusShowsHover = true;
+}
+
+// With the keyboard focus a label shows what it shows under the mouse:
+// gaining it runs the mouse-enter handler, losing it the mouse-leave
+// handler. A picture button does not: its hover picture is read from disk
+// on every enter, and the focus ring already marks it.
+void TLabel::focusInEvent(QFocusEvent *event)
+{
+    if (onMouseEnter)
+        onMouseEnter();
+    TControl::focusInEvent(event);
+}
+
+void TLabel::focusOutEvent(QFocusEvent *event)
+{
+    if (onMouseLeave)
+        onMouseLeave();
+    TControl::focusOutEvent(event);
 }
 
 void TLabel::setCaption(const QString &text)

@@ -18,8 +18,7 @@ long workingSetField(SIZE_T PROCESS_MEMORY_COUNTERS::*field)
         return -1;
     return long(counters.*field / 1024);
 }
-#endif
-
+#else
 long statusField(const char *name)
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -31,6 +30,7 @@ long statusField(const char *name)
     }
     return -1;
 }
+#endif
 
 } // namespace
 
