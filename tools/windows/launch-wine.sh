@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the Windows program under Wine on a virtual X display with Qt's
 # "windows" platform plugin, in a copy of the assets folder:
-#  - the main window "index" has its outer corner at 211,36 and a client
-#    area of 1068x589 that shows the title screen;
+#  - the main window "index" has its visible outer corner at 211,36 and a
+#    client area of 1068x589 that shows the title screen;
 #  - a click on the start button shows the hero-choice screen;
 #  - a click on the hero shows the menu, whose Vietnamese texts are drawn by
 #    the game's fonts (saved as menu.png for a person to look at);
@@ -51,7 +51,14 @@ window_geometry() { wine "$probe" "$1" 60 | tr -d '\r'; }
 # than the fuzz; the game's own texts are drawn by Windows' fonts and differ.
 differing() {
     import -window root -crop "${client_w}x${client_h}+${client_x}+${client_y}" +repage "$work/shot.png"
-    compare -metric AE -fuzz 12% "$work/shot.png" "$reference/$1" null: 2>&1 | cut -d' ' -f1
+    # compare exits 1 when the pictures differ and may print the count as
+    # 1.2e+06.
+    local count
+    count=$(compare -metric AE -fuzz 12% "$work/shot.png" "$reference/$1" null: 2>&1 || true)
+    case ${count%% *} in
+    '' | *[!0-9.e+]*) echo "FAIL: compare: $count" >&2; exit 1 ;;
+    esac
+    printf '%.0f\n' "${count%% *}"
 }
 # Waits until the client area shows the reference screen; saves what it shows.
 expect_screen() {
@@ -74,11 +81,15 @@ game_pid=$!
 pids+=($game_pid)
 
 geometry=$(window_geometry index) || fail "the main window did not open"
-read -r _ frame_x frame_y frame_w frame_h _ client_x client_y client_w client_h <<<"$geometry"
+read -r _ frame_x frame_y _ _ _ client_x client_y client_w client_h _ border <<<"$geometry"
 echo "main window: $geometry"
-# A wrong place is reported at the end, after the other checks.
+# Qt places a window for Windows 10 and later, whose resize border at the
+# left, right and bottom is invisible: the visible corner is the designed
+# one. Wine draws that border, so there the frame starts one border further
+# left. A wrong place is reported at the end, after the other checks.
+visible_x=$((frame_x + border))
 misplaced=""
-[ "$frame_x,$frame_y" = "211,36" ] || misplaced="outer corner at $frame_x,$frame_y, expected 211,36"
+[ "$visible_x,$frame_y" = "211,36" ] || misplaced="visible outer corner at $visible_x,$frame_y, expected 211,36"
 [ "${client_w}x${client_h}" = "1068x589" ] || fail "client area ${client_w}x${client_h}, expected 1068x589"
 echo "client area 1068x589 at $client_x,$client_y"
 
@@ -107,7 +118,7 @@ wine "$game" >"$work/broken.out" 2>&1 &
 broken_pid=$!
 pids+=($broken_pid)
 geometry=$(window_geometry hoclaptrinh) || fail "the error dialog did not open"
-read -r _ _ _ _ _ _ dialog_x dialog_y dialog_w dialog_h <<<"$geometry"
+read -r _ _ _ _ _ _ dialog_x dialog_y dialog_w dialog_h _ <<<"$geometry"
 echo "error dialog: $geometry"
 import -window root -crop "${dialog_w}x${dialog_h}+${dialog_x}+${dialog_y}" +repage "$shots/error.png"
 # Cancel is the right-hand button of the two at the bottom right.
@@ -123,4 +134,4 @@ done
 [ "$status" = 0 ] || fail "Cancel in the error dialog: the program's status is $status, expected 0"
 echo "ok: Cancel in the error dialog ended the program with status 0"
 [ -z "$misplaced" ] || fail "$misplaced"
-echo "ok: outer corner at 211,36"
+echo "ok: visible outer corner at 211,36 (frame at $frame_x,$frame_y, border $border)"

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Waits for a top-level window with the given title and prints where
-// Windows has it: "frame LEFT TOP WIDTH HEIGHT client LEFT TOP WIDTH HEIGHT",
-// all in screen pixels. Exits 1 when no such window shows within the time.
+// Windows has it: "frame LEFT TOP WIDTH HEIGHT client LEFT TOP WIDTH HEIGHT
+// border WIDTH", all in screen pixels. The border is the resize border that
+// Windows 10 and later keep invisible at the left, right and bottom of the
+// frame. Exits 1 when no such window shows within the time.
 //   windowprobe TITLE [SECONDS]
 #include <windows.h>
 
@@ -49,9 +51,10 @@ int wmain(int argc, wchar_t **argv)
             GetWindowRect(window, &frame);
             GetClientRect(window, &client);
             ClientToScreen(window, &origin);
-            std::printf("frame %ld %ld %ld %ld client %ld %ld %ld %ld\n", frame.left, frame.top,
+            const int border = GetSystemMetrics(SM_CXSIZEFRAME) + GetSystemMetrics(SM_CXPADDEDBORDER);
+            std::printf("frame %ld %ld %ld %ld client %ld %ld %ld %ld border %d\n", frame.left, frame.top,
                         frame.right - frame.left, frame.bottom - frame.top, origin.x, origin.y,
-                        client.right - client.left, client.bottom - client.top);
+                        client.right - client.left, client.bottom - client.top, border);
             return 0;
         }
         Sleep(100);
