@@ -19,7 +19,13 @@ namespace {
 const QColor olive(128, 128, 0);
 const QColor silver(192, 192, 192);
 
+// A hover cycle takes about 5 ms under Wine against 0.06 ms on Linux, so
+// the Windows build plays 2,000 cycles, some ten seconds.
+#ifdef Q_OS_WIN
+constexpr int hoverCycles = 2000;
+#else
 constexpr int hoverCycles = 100000;
+#endif
 
 QColor seenAt(QWidget *window, QPoint point)
 {
