@@ -236,9 +236,15 @@ void AssetCheckTest::folder_data()
     QTest::newRow("PNG named .bmp")
         << Change([](const QDir &d) { writePicture(d.filePath("img/trai.bmp"), {174, 296}, "PNG"); }) << 1
         << QStringList{R"(^img\\trai\.bmp\s+error\s+-\s+Invalid picture file .*\(the file holds a PNG picture; the game reads it as BMP\)$)"};
+    // The start of a JFIF file: Qt for Windows is built without JPEG, so it
+    // is written by hand. There the kind is told by its content type (JPG).
     QTest::newRow("JPEG named .bmp")
-        << Change([](const QDir &d) { writePicture(d.filePath("img/gai.bmp"), {174, 296}, "JPEG"); }) << 1
-        << QStringList{R"(^img\\gai\.bmp\s+error\s+-\s+Invalid picture file .*\(the file holds a JPEG picture; the game reads it as BMP\)$)"};
+        << Change([](const QDir &d) {
+               writeFile(d.filePath("img/gai.bmp"),
+                         QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000ffd9"));
+           })
+        << 1
+        << QStringList{R"(^img\\gai\.bmp\s+error\s+-\s+Invalid picture file .*\(the file holds a JPE?G picture; the game reads it as BMP\)$)"};
     QTest::newRow("BMP named .png")
         << Change([](const QDir &d) { writePicture(d.filePath("img/dienthoai.png"), {823, 480}, "BMP"); }) << 1
         << QStringList{R"(^img\\dienthoai\.png\s+error\s+-\s+Invalid picture file .*\(the file holds a BMP picture; the game reads it as PNG\)$)"};
@@ -374,7 +380,7 @@ void AssetCheckTest::language_data()
     const Change nothing = [](const QDir &) {};
     QTest::newRow("LANG vi_VN, every file good")
         << QStringList{"LANG=vi_VN.UTF-8"} << nothing
-        << QStringList{R"(^Kiểm tra các tệp của trò chơi trong thư mục /)",
+        << QStringList{R"(^Kiểm tra các tệp của trò chơi trong thư mục \S)",
                        R"(^Tệp\s+Kết quả\s+Kích thước\s+Ghi chú$)",
                        R"(^img\\img\.bmp\s+đạt\s+1069x590$)",
                        R"(^data\\nv\.kimobaravu\s+đạt\s+\d+ byte\s+nhân vật "Minh", nam, cấp độ 5$)",
@@ -436,6 +442,14 @@ void AssetCheckTest::language()
     QFETCH(QStringList, locale);
     QFETCH(Change, change);
     QFETCH(QStringList, lines);
+#ifdef Q_OS_WIN
+    // Windows has its own language setting, which Wine takes from LANG.
+    const bool linuxVariables = std::any_of(locale.cbegin(), locale.cend(), [](const QString &variable) {
+        return variable.startsWith(u"LC_MESSAGES=") || (variable.startsWith(u"LC_ALL=") && variable != u"LC_ALL=C.UTF-8");
+    });
+    if (linuxVariables)
+        QSKIP("LC_ALL and LC_MESSAGES choose the language on Linux only");
+#endif
 
     QTemporaryDir dir;
     QVERIFY(copyAssets(dir.path()));

@@ -8,16 +8,25 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTextStream>
 #include <QTranslator>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
-// The language of messages follows LC_ALL, LC_MESSAGES, then LANG; the C
-// and POSIX locales ask for the untranslated texts even where LANGUAGE
-// names a language, as gettext does.
+// On Linux the language of messages follows LC_ALL, LC_MESSAGES, then LANG;
+// the C and POSIX locales ask for the untranslated texts even where LANGUAGE
+// names a language, as gettext does. Windows has no such variables: there
+// the messages follow the language of Windows itself.
 bool wantsUntranslated()
 {
+#ifdef Q_OS_WIN
+    return false;
+#else
     for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QString value = qEnvironmentVariable(variable);
         if (!value.isEmpty()) {
@@ -26,6 +35,7 @@ bool wantsUntranslated()
         }
     }
     return true;
+#endif
 }
 
 } // namespace
@@ -33,6 +43,17 @@ bool wantsUntranslated()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+#ifdef Q_OS_WIN
+    // The report is UTF-8; a Windows console shows it right only while its
+    // output code page is UTF-8. The console's own setting comes back at exit.
+    const UINT consoleCodePage = GetConsoleOutputCP();
+    if (consoleCodePage != 0)
+        SetConsoleOutputCP(CP_UTF8);
+    const auto restoreCodePage = qScopeGuard([consoleCodePage] {
+        if (consoleCodePage != 0)
+            SetConsoleOutputCP(consoleCodePage);
+    });
+#endif
     QTranslator translator;
     if (!wantsUntranslated()
         && translator.load(QLocale(), QStringLiteral("assetcheck"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
@@ -41,7 +62,12 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // The name a teacher types: on Windows that is without ".exe".
+#ifdef Q_OS_WIN
+    const QString program = QFileInfo(QCoreApplication::arguments().constFirst()).completeBaseName();
+#else
     const QString program = QFileInfo(QCoreApplication::arguments().constFirst()).fileName();
+#endif
     QStringList folders;
     for (const QString &argument : QCoreApplication::arguments().mid(1)) {
         if (argument == u"-h" || argument == u"--help") {
