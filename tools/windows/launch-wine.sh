@@ -7,6 +7,9 @@
 #  - a click on the start button shows the hero-choice screen;
 #  - a click on the hero shows the menu, whose Vietnamese texts are drawn by
 #    the game's fonts (saved as menu.png for a person to look at);
+#  - the menu opens the introduction, then the lesson, whose play button
+#    lights up under the pointer and opens the phone; a name typed there
+#    and the play button show the result;
 #  - without img/nen1.bmp the error dialog opens, and its Cancel button ends
 #    the program at once with status 0.
 #   launch-wine.sh GAME.exe WINDOWPROBE.exe ASSETS REFERENCE-SCREENS SHOTS-DIR
@@ -42,10 +45,29 @@ unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 export WINEPREFIX=$work/wineprefix
 wineboot --init >/dev/null 2>&1
 
-fail() { echo "FAIL: $*"; exit 1; }
+# A failure saves the whole screen for a person to look at.
+fail() {
+    echo "FAIL: $*"
+    import -window root "$shots/failure.png" 2>/dev/null && echo "the screen is saved as $shots/failure.png"
+    exit 1
+}
 
-# Where the window with this title is: "frame L T W H client L T W H".
-window_geometry() { wine "$probe" "$1" 60 | tr -d '\r'; }
+# Where the window with this title is: "frame L T W H client L T W H
+# border B". Wine reads the title in the locale's character set.
+window_geometry() { LC_ALL=C.UTF-8 wine "$probe" "$1" 60 | tr -d '\r'; }
+
+# Makes the client area of the window with this title the one compared,
+# once it has the given size.
+locate() {
+    local title=$1 size=$2 geometry=""
+    for _ in $(seq 50); do
+        geometry=$(window_geometry "$title") || fail "the window $title did not open"
+        read -r _ _ _ _ _ _ client_x client_y client_w client_h _ <<<"$geometry"
+        [ "${client_w}x${client_h}" = "$size" ] && return
+        sleep 0.2
+    done
+    fail "the window $title has a client area of ${client_w}x${client_h}, expected $size"
+}
 
 # Pixels of the client area that differ from a reference screen by more
 # than the fuzz; the game's own texts are drawn by Windows' fonts and differ.
@@ -106,6 +128,34 @@ sleep 1
 import -window root -crop "${client_w}x${client_h}+${client_x}+${client_y}" +repage "$shots/menu.png"
 [ "$(differing 04-menu.png)" -lt $((client_w * client_h / 50)) ] || fail "the menu is not shown"
 echo "ok: the menu screen is shown (saved as $shots/menu.png)"
+menu_x=$client_x
+menu_y=$client_y
+
+xdotool mousemove $((menu_x + 192 + 28)) $((menu_y + 200 + 26)) click 1
+locate "Giới Thiệu Về Ngôn Ngữ Lập Trình" 863x468
+expect_screen introduction 05-introduction.png
+
+# The introduction covers the lesson's entry: it is closed as by its title
+# bar's close button. Wine takes a while to take its window off the screen,
+# and a click that comes before is lost: the menu must be seen whole first.
+LC_ALL=C.UTF-8 wine "$probe" --close "Giới Thiệu Về Ngôn Ngữ Lập Trình" 30 || fail "the introduction did not close"
+locate index 1068x589
+xdotool mousemove $((menu_x + 260 + 28)) $((menu_y + 200 + 26))
+expect_screen menu-again 04-menu.png
+xdotool click 1
+locate bai2 1000x604
+xdotool mousemove $((client_x + 10)) $((client_y + 10))
+expect_screen lesson 06-lesson.png
+xdotool mousemove $((client_x + 776 + 101)) $((client_y + 48 + 27))
+expect_screen lesson-play-hover 07-lesson-play-hover.png
+
+xdotool click 1
+locate bai2 823x500
+expect_screen phone 08-phone.png
+xdotool mousemove $((client_x + 248 + 172)) $((client_y + 152 + 16)) click 1
+xdotool key ctrl+a type Lan
+xdotool mousemove $((client_x + 320 + 96)) $((client_y + 384 + 24)) click 1
+expect_screen result 09-result.png
 
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
