@@ -3,8 +3,9 @@
 # Installs what is missing, builds the game and runs every test headless:
 # a short fuzzing run of the profile reader and the bitmap decoder, the
 # test suite, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer (leaks included), and the Windows build with
-# its suite under Wine when Qt for Windows has been built on this machine.
+# UndefinedBehaviorSanitizer (leaks included), and the Windows version with
+# its suite under Wine. The first run also builds Qt for Windows (about 20
+# minutes on two cores), which later runs take from the cache.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh --tests
@@ -45,14 +46,5 @@ LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure
 
-# Qt for Windows takes about an hour to build, longer than a test run may
-# take, so it is built by tools/windows/make-zip.sh and only used here.
-qt_windows=$(tools/windows/build-qt.sh --print)
-if [ -f "$qt_windows/.complete" ]; then
-    echo "== the Windows build and its tests under Wine"
-    tools/windows/make-zip.sh --test
-else
-    echo "== SKIPPED: the Windows build and its tests under Wine."
-    echo "   Qt for Windows is not built on this machine (it would be in $qt_windows)."
-    echo "   tools/windows/make-zip.sh builds it once, in about an hour; after that this command tests Windows too."
-fi
+echo "== the Windows version: cross-built, packed and tested under Wine"
+tools/windows/make-zip.sh --test

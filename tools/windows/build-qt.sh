@@ -154,7 +154,8 @@ cmake -G Ninja -S "$source_dir" -B "$work/build" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     "${options[@]}"
 cmake --build "$work/build" --parallel "$jobs"
-cmake --install "$work/build"
+# The list of the thousands of files installed is left out of the log.
+cmake --install "$work/build" >/dev/null
 touch "$prefix/.complete"
 echo "build-qt.sh: Qt for Windows built in $(( ($(date +%s) - start) / 60 )) min" >&2
 rm -rf "$work"

@@ -3,7 +3,7 @@
 # Makes hoclaptrinh-<version>-windows-x64.zip: the game and the asset checker
 # as Windows programs with Qt and the C++ run-time linked in, the pictures,
 # the hero profile, the licence and a Vietnamese read-me. Builds the static
-# Qt for Windows first when it is not in the cache yet (about an hour).
+# Qt for Windows first when it is not in the cache yet (about 20 minutes).
 #   tools/windows/make-zip.sh           build and make the zip
 #   tools/windows/make-zip.sh --test    and run the test suite under Wine
 # BUILD_DIR (default build-windows/) is the build folder.
