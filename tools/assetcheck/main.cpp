@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QTextStream>
@@ -62,12 +61,8 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    // The name a teacher types: on Windows that is without ".exe".
-#ifdef Q_OS_WIN
-    const QString program = QFileInfo(QCoreApplication::arguments().constFirst()).completeBaseName();
-#else
-    const QString program = QFileInfo(QCoreApplication::arguments().constFirst()).fileName();
-#endif
+    // The name a teacher types; on Windows Qt leaves out ".exe".
+    const QString program = QCoreApplication::applicationName();
     QStringList folders;
     for (const QString &argument : QCoreApplication::arguments().mid(1)) {
         if (argument == u"-h" || argument == u"--help") {
