@@ -2,6 +2,8 @@
 #include "artkit.h"
 #include "palette.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFontDatabase>
 #include <QImage>
 #include <QFontMetricsF>
@@ -32,6 +34,20 @@ bool ArtKit::loadFonts(QString *error)
         }
     }
     return true;
+}
+
+QStringList ArtKit::fontFingerprints()
+{
+    QStringList lines;
+    for (const char *file : fontFiles) {
+        QFile font(QString::fromLatin1(fontDir) + QLatin1String(file));
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        const bool read = font.open(QIODevice::ReadOnly) && hash.addData(&font);
+        lines << QStringLiteral("font %1 %2").arg(QLatin1String(file),
+                                                  read ? QString::fromLatin1(hash.result().toHex())
+                                                       : QStringLiteral("missing"));
+    }
+    return lines;
 }
 
 QFont ArtKit::font(Face face, qreal pixelSize)

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <random>
 
@@ -22,6 +23,8 @@ public:
 
     // Loads the DejaVu files themselves so the output never depends on fontconfig.
     static bool loadFonts(QString *error);
+    // "font FILE SHA-256" for each of those files: the pictures are exact for these fonts only.
+    static QStringList fontFingerprints();
     static QFont font(Face face, qreal pixelSize);
     // A number in [0, below). Only the engine's raw output is used, which the standard
     // fixes, so every platform draws the same pictures.

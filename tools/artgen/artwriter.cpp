@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "artwriter.h"
+#include "straightalpha.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -54,7 +55,7 @@ bool ArtWriter::savePng(const QString &relativePath, const QImage &image)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.convertToFormat(QImage::Format_RGBA8888).save(&buffer, "PNG"))
+    if (!StraightAlpha::toRgba8888(image).save(&buffer, "PNG"))
         return fail(QStringLiteral("cannot encode %1 as PNG").arg(relativePath));
     return writeFile(relativePath, bytes);
 }
@@ -68,7 +69,7 @@ bool ArtWriter::saveIco(const QString &relativePath, const QList<QImage> &images
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        if (!image.convertToFormat(QImage::Format_RGBA8888).save(&buffer, "PNG"))
+        if (!StraightAlpha::toRgba8888(image).save(&buffer, "PNG"))
             return fail(QStringLiteral("cannot encode a %1 pixel icon").arg(image.width()));
         payloads << png;
     }

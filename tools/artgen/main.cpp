@@ -159,10 +159,20 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
 
     const QStringList args = QGuiApplication::arguments();
+    if (args.size() == 2 && args.at(1) == QLatin1String("--stack")) {
+        // What the drawing depends on besides this program: the pictures come out the same
+        // byte for byte wherever these are the same.
+        std::printf("Qt %s\n", qVersion());
+        for (const QString &line : ArtKit::fontFingerprints())
+            std::printf("%s\n", qPrintable(line));
+        return 0;
+    }
     if (args.size() != 2) {
         std::fprintf(stderr, "usage: artgen FOLDER\n"
+                             "       artgen --stack\n"
                              "Draws every picture of the game into FOLDER/resources and FOLDER/assets:\n"
-                             "the game's source folder, or any other to compare with it.\n");
+                             "the game's source folder, or any other to compare with it. With --stack,\n"
+                             "prints the Qt version and the fonts that the drawing depends on.\n");
         return 2;
     }
     const QString folder = args.at(1);
