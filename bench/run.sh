@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a Release tree and measures the game against plain Qt: start-up
 # and peak memory against a bare window program, a hover swap and the
-# game's own bitmap decoder against a plain QImage load, and 10,000 hover
-# cycles. Prints one line per figure:
+# game's own bitmap decoder against a plain QImage load, 10,000 hover
+# cycles, and hostile files against honest ones. Prints one line per figure:
 # the measured ratio, its target and PASS or MISS. The measurements behind
 # them go to build-bench/bench.log. Not part of the test run's pass/fail.
 #   bench/run.sh              BENCH_PAIRS=41 bench/run.sh  (more start-ups)
@@ -15,7 +15,7 @@ build=$root/build-bench
 log=$build/bench.log
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target barewindow gamedriver launchbench swapbench hoverbench >/dev/null
+cmake --build "$build" --target barewindow gamedriver launchbench swapbench hoverbench readbench >/dev/null
 : >"$log"
 bench=$build/bench
 pairs=${BENCH_PAIRS:-21}
@@ -77,3 +77,4 @@ for picture in $bitmaps; do
 done
 
 "$bench/hoverbench" 2>>"$log"
+"$bench/readbench" 2>>"$log"

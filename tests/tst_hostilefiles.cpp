@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
@@ -488,10 +487,7 @@ void HostileFilesTest::picture()
     // Linux has; everything else is checked on Windows too.
     if (ProcessMemory::peakResettable)
         QVERIFY2(memory.start(), "cannot reset the peak resident size");
-    QElapsedTimer timer;
-    timer.start();
     reader.read();
-    const qint64 elapsed = timer.elapsed();
     const long grown = memory.growthKilobytes();
 
     if (message.isEmpty()) {
@@ -513,7 +509,6 @@ void HostileFilesTest::picture()
         QCOMPARE(control->Picture(), before);
         QCOMPARE(control->isVisible(), visibleBefore);
     }
-    QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
     // The click that shows a hero's picture also reads the background of
     // the same screen.
     long readKilobytes = pictureKilobytes;
@@ -553,8 +548,9 @@ void HostileFilesTest::profile_data()
                                                       << QByteArray("Minh") << "trai.bmp";
 }
 
-// The profile loads or fails as the reader's rules say, at once, and the
-// menu shows the name without freezing the window however long it is.
+// The profile loads or fails as the reader's rules say, and the menu shows
+// the name however long it is. A reader that hangs ends in CTest's time-out;
+// how the time grows with the file's size is measured in bench/.
 void HostileFilesTest::profile()
 {
     QFETCH(QByteArray, bytes);
@@ -567,11 +563,7 @@ void HostileFilesTest::profile()
     game.start();
     Tindex *index = main_window::index;
 
-    QElapsedTimer timer;
-    timer.start();
     PlayerInput::click(index->batdau);
-    const qint64 reading = timer.elapsed();
-    QVERIFY2(reading < 1000, qPrintable(QStringLiteral("reading took %1 ms").arg(reading)));
     if (!message.isEmpty()) {
         QCOMPARE(game.reporter.messages, QStringList{message});
         QVERIFY(index->batdau->isVisible());
@@ -585,11 +577,8 @@ void HostileFilesTest::profile()
     QCOMPARE(heroSeen, heroPicture.isEmpty() ? GameFixture::colorOf("chonnv.bmp")
                                              : GameFixture::colorOf(qPrintable(heroPicture)));
 
-    timer.restart();
     PlayerInput::click(index->nhanvat);
     const QImage menu = index->grab().toImage();
-    const qint64 showing = timer.elapsed();
-    QVERIFY2(showing < 1000, qPrintable(QStringLiteral("the menu took %1 ms").arg(showing)));
     QCOMPARE(game.reporter.messages, QStringList());
     QCOMPARE(index->ten->Caption(), QStringLiteral("Tên Anh Hùng : ") + QString::fromUtf8(name));
     QCOMPARE(menu.pixelColor(50, 50), GameFixture::colorOf("img_2.bmp"));

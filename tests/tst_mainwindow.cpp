@@ -9,7 +9,6 @@
 #include "tlabel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QPainter>
 #include <QTest>
@@ -329,8 +328,6 @@ void MainWindowTest::profiles()
     game.writeProfile(profile);
     game.start();
 
-    QElapsedTimer timer;
-    timer.start();
     PlayerInput::click(window()->batdau);
     const QString heroChoice = shownScreen();
     const QString heroSeen = seenOn(window()->nhanvat);
@@ -338,7 +335,6 @@ void MainWindowTest::profiles()
     TImage *const hero = window()->nhanvat;
     PlayerInput::click(hero, QPoint(hero->width() - 2, hero->height() - 2));
     const QString menu = shownScreen();
-    const qint64 elapsed = timer.elapsed();
 
     QCOMPARE(heroChoice, heroScreen);
     QCOMPARE(heroSeen, heroArea);
@@ -346,7 +342,6 @@ void MainWindowTest::profiles()
     QCOMPARE(window()->ten->Caption(), nameCaption);
     QCOMPARE(window()->lv->Caption(), levelCaption);
     QCOMPARE(game.reporter.messages, QStringList());
-    QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
 }
 
 void MainWindowTest::heroNameDrawing_data()

@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QtEndian>
 #include <QFile>
 #include <QTemporaryDir>
@@ -164,8 +163,6 @@ void PictureFileTest::load()
     else if (!fileName.isEmpty())
         write(QStringLiteral("img/") + fileName, bytes);
 
-    QElapsedTimer timer;
-    timer.start();
     try {
         const QImage picture = PictureFile::load(path.toStdString());
         QVERIFY2(error.isEmpty(), "loaded a picture that should have failed");
@@ -174,7 +171,6 @@ void PictureFileTest::load()
         QVERIFY2(QString::fromUtf8(e.what()).startsWith(error), e.what());
         QVERIFY2(!error.isEmpty(), e.what());
     }
-    QVERIFY(timer.elapsed() < 1000);
 }
 
 void PictureFileTest::failedSwapKeepsControl()
