@@ -4,11 +4,21 @@
 # a short fuzzing run of the profile reader and the bitmap decoder, the
 # test suite, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks included), and the Windows version with
-# its suite under Wine. The first run also builds Qt for Windows (about 20
-# minutes on two cores), which later runs take from the cache.
+# its suite under Wine. The first run also builds Qt for Windows, which
+# later runs take from the cache. It says what it changes on the machine
+# before it changes it, and asks nothing.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh --tests
+echo "== what this command installs"
+tools/install-deps.sh --tests --windows
+echo "Every Debian package that the tests and the Windows build need is installed."
+qt_prefix=$(tools/windows/build-qt.sh --print)
+if [ ! -f "$qt_prefix/.complete" ]; then
+    echo "Qt for Windows is not built yet; it will be built into $qt_prefix"
+    echo "from Debian's own source of Qt, for which build-qt.sh adds deb-src entries, made from this"
+    echo "machine's own apt sources, to /etc/apt/sources.list.d/hoclaptrinh-qt-source.sources"
+    echo "(shown when they are added)."
+fi
 export QT_QPA_PLATFORM=offscreen
 
 echo "== fuzzing the profile reader and the bitmap decoder for ${FUZZ_SECONDS:=60} seconds"

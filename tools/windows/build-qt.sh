@@ -56,6 +56,42 @@ options=(
     -DFEATURE_system_pcre2=OFF
     -DFEATURE_sql_sqlite=OFF
     -DFEATURE_system_sqlite=OFF
+    # Parts of Qt Gui and Qt Widgets that neither the game, its checker nor
+    # its tests use: leaving them out keeps the build from an empty cache short.
+    -DFEATURE_pdf=OFF
+    -DFEATURE_movie=OFF
+    -DFEATURE_sessionmanager=OFF
+    -DFEATURE_systemtrayicon=OFF
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_undocommand=OFF
+    -DFEATURE_imageformat_ppm=OFF
+    -DFEATURE_imageformat_xbm=OFF
+    -DFEATURE_jalalicalendar=OFF
+    -DFEATURE_hijricalendar=OFF
+    -DFEATURE_islamiccivilcalendar=OFF
+    -DFEATURE_style_stylesheet=OFF
+    -DFEATURE_graphicsview=OFF
+    -DFEATURE_calendarwidget=OFF
+    -DFEATURE_datetimeedit=OFF
+    -DFEATURE_dial=OFF
+    -DFEATURE_lcdnumber=OFF
+    -DFEATURE_mdiarea=OFF
+    -DFEATURE_splashscreen=OFF
+    -DFEATURE_wizard=OFF
+    -DFEATURE_columnview=OFF
+    -DFEATURE_fontcombobox=OFF
+    -DFEATURE_fontdialog=OFF
+    -DFEATURE_colordialog=OFF
+    -DFEATURE_filedialog=OFF
+    -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_syntaxhighlighter=OFF
+    -DFEATURE_dockwidget=OFF
+    -DFEATURE_toolbox=OFF
+    -DFEATURE_datawidgetmapper=OFF
+    -DFEATURE_errormessage=OFF
+    -DFEATURE_progressdialog=OFF
 )
 hash=$( { printf '%s\n' "$qt_version" "${options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/hoclaptrinh
@@ -121,6 +157,16 @@ enable_sources() {
     if [ ! -s "$generated" ] && [ ! -s "$oneline" ]; then
         echo "build-qt.sh: found no apt source entries to derive source entries from" >&2
         exit 1
+    fi
+    echo "build-qt.sh: Debian's source of Qt needs apt source entries (deb-src). Adding them, made from"
+    echo "this machine's own entries, and running apt-get update:"
+    if [ -s "$generated" ]; then
+        echo "== $list"
+        cat "$generated"
+    fi
+    if [ -s "$oneline" ]; then
+        echo "== ${list%.sources}.list"
+        cat "$oneline"
     fi
     [ -s "$generated" ] && $sudo install -m 644 "$generated" "$list"
     [ -s "$oneline" ] && $sudo install -m 644 "$oneline" "${list%.sources}.list"
