@@ -150,7 +150,9 @@ done
 if grep -q '^Path=' "$entry"; then
     fail "the desktop entry names a folder: $(grep '^Path=' "$entry")"
 fi
-grep -q '^Comment=.*Pascal' "$entry" || fail "the desktop entry lacks a Vietnamese comment"
+# Untranslated keys are read as English; Vietnamese is a translation.
+grep -q '^Comment=.*Pascal' "$entry" || fail "the desktop entry lacks a comment"
+grep -q '^Comment\[vi\]=.*Pascal' "$entry" || fail "the desktop entry lacks a Vietnamese comment"
 validation=$(desktop-file-validate "$entry" 2>&1) || true
 [ -z "$validation" ] || fail "desktop-file-validate: $validation"
 
@@ -164,8 +166,12 @@ fi
 grep -qF "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo lacks the licence"
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
-grep -Eq '<name xml:lang="en">' "$metainfo" && grep -Eq '<summary xml:lang="en">' "$metainfo" \
-    || fail "the metainfo lacks an English name or summary"
+# AppStream reads untranslated text as English: Vietnamese is tagged vi.
+if grep -q 'xml:lang="en"' "$metainfo"; then
+    fail "the metainfo tags English text as a translation: $(grep 'xml:lang="en"' "$metainfo")"
+fi
+grep -q '<summary xml:lang="vi">' "$metainfo" && grep -q '<p xml:lang="vi">' "$metainfo" \
+    || fail "the metainfo lacks a Vietnamese summary or description"
 grep -o '<image[^>]*>[^<]*</image>' "$metainfo" | sed -E 's|.*/([^/<]+)</image>|\1|' >"$work/shots"
 [ -s "$work/shots" ] || fail "the metainfo has no screenshots"
 while IFS= read -r shot; do
