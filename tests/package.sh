@@ -6,7 +6,9 @@
 # menu entry, the software-centre data, the icons, the manual page, the
 # copyright and changelog and every picture and profile of assets/, nothing
 # else; it depends on the packages of every library the program links and
-# on the fonts; and the launcher starts the program in the data folder.
+# on the fonts; and the launcher starts the program in the folder it is
+# given, in the current folder when that holds img and data, or else in the
+# installed data folder.
 #   package.sh CPACK BUILD_DIR SOURCE_DIR LIBDIR
 set -eu -o pipefail
 cpack=$1
@@ -20,7 +22,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 for tool in lintian:lintian desktop-file-validate:desktop-file-utils appstreamcli:appstream \
-            dpkg-shlibdeps:dpkg-dev dpkg-parsechangelog:dpkg-dev file:file objdump:binutils; do
+            dpkg-shlibdeps:dpkg-dev dpkg-parsechangelog:dpkg-dev file:file objdump:binutils man:man-db; do
     command -v "${tool%%:*}" >/dev/null \
         || fail "${tool%%:*} is missing (package ${tool#*:}; tools/install-deps.sh --tests installs it)"
 done
@@ -102,14 +104,42 @@ done
 # a stand-in program reports where and with what it was started.
 cp -a "$root" "$work/moved"
 standin="$work/moved/$program"
-printf '#!/bin/sh\npwd\nprintf "%%s\\n" "$@"\n' >"$standin"
+printf '#!/bin/sh\npwd\nfor a; do printf "%%s\\n" "$a"; done\n' >"$standin"
 ln -s "$work/moved/usr/bin/hoclaptrinh" "$work/link"
-"$work/link" "a b" c >"$work/launched" 2>&1 || fail "the launcher failed: $(cat "$work/launched")"
-printf '%s\n' "$work/moved/usr/share/hoclaptrinh" "a b" c | diff - "$work/launched" \
-    || fail "the launcher does not start the program in the data folder with its arguments"
-rm -r "$work/moved/usr/share/hoclaptrinh"
+data="$work/moved/usr/share/hoclaptrinh"
+lessons="$work/bai giang"
+mkdir -p "$lessons/img" "$lessons/data" "$work/only-img/img" "$work/empty" \
+         "$work/elsewhere/bai giang/img" "$work/elsewhere/bai giang/data"
+# expect OUTPUT DIR ENV ARGS...: the launcher, started in DIR with the
+# variables ENV (VAR=value, space-separated) and ARGS, prints OUTPUT: the
+# stand-in's lines or the launcher's complaint, then its exit status.
+expect() {
+    local want=$1 dir=$2 env=$3 got
+    shift 3
+    # shellcheck disable=SC2086 # ENV is a list of words
+    got=$(cd "$dir" && { env $env "$work/link" "$@" 2>&1; echo "status $?"; })
+    [ "$got" = "$want" ] || fail "the launcher in $dir with '$env' and '$*' printed
+$got
+and not
+$want"
+}
+lines() { printf '%s\n' "$@"; }
+english="LC_ALL=C"
+expect "$(lines "$data" -platform "a b" "status 0")" "$work/empty" "$english" -platform "a b"
+expect "$(lines "$data" "status 0")" "$work/empty" "$english"
+expect "$(lines "$data" "status 0")" "$work/only-img" "$english"
+expect "$(lines "$lessons" "status 0")" "$lessons" "$english"
+expect "$(lines "$lessons" -x "status 0")" "$work/empty" "$english" "$lessons" -x
+expect "$(lines "$lessons" "status 0")" "$work" "CDPATH=$work/elsewhere" "bai giang"
+expect "$(lines "hoclaptrinh: there is no folder $work/nowhere" "status 1")" \
+    "$work/empty" "$english" "$work/nowhere"
+expect "$(lines "hoclaptrinh: $lessons/img must hold the folders img and data" "status 1")" \
+    "$work/empty" "$english" "$lessons/img"
+expect "$(lines "hoclaptrinh: thư mục $work/only-img phải chứa cả hai thư mục img và data" "status 1")" \
+    "$work/empty" "LC_ALL= LC_MESSAGES= LANG=vi_VN.UTF-8" "$work/only-img"
+rm -r "$data"
 status=0
-"$work/link" >/dev/null 2>&1 || status=$?
+(cd "$work/empty" && "$work/link") >/dev/null 2>&1 || status=$?
 [ "$status" -eq 1 ] || fail "the launcher exits with $status, not 1, without its data folder"
 
 entry="$root/usr/share/applications/$id.desktop"
@@ -120,7 +150,9 @@ done
 if grep -q '^Path=' "$entry"; then
     fail "the desktop entry names a folder: $(grep '^Path=' "$entry")"
 fi
-grep -q '^Comment=.*Pascal' "$entry" || fail "the desktop entry lacks a Vietnamese comment"
+# Untranslated keys are read as English; Vietnamese is a translation.
+grep -q '^Comment=.*Pascal' "$entry" || fail "the desktop entry lacks a comment"
+grep -q '^Comment\[vi\]=.*Pascal' "$entry" || fail "the desktop entry lacks a Vietnamese comment"
 validation=$(desktop-file-validate "$entry" 2>&1) || true
 [ -z "$validation" ] || fail "desktop-file-validate: $validation"
 
@@ -134,8 +166,12 @@ fi
 grep -qF "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo lacks the licence"
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
-grep -Eq '<name xml:lang="en">' "$metainfo" && grep -Eq '<summary xml:lang="en">' "$metainfo" \
-    || fail "the metainfo lacks an English name or summary"
+# AppStream reads untranslated text as English: Vietnamese is tagged vi.
+if grep -q 'xml:lang="en"' "$metainfo"; then
+    fail "the metainfo tags English text as a translation: $(grep 'xml:lang="en"' "$metainfo")"
+fi
+grep -q '<summary xml:lang="vi">' "$metainfo" && grep -q '<p xml:lang="vi">' "$metainfo" \
+    || fail "the metainfo lacks a Vietnamese summary or description"
 grep -o '<image[^>]*>[^<]*</image>' "$metainfo" | sed -E 's|.*/([^/<]+)</image>|\1|' >"$work/shots"
 [ -s "$work/shots" ] || fail "the metainfo has no screenshots"
 while IFS= read -r shot; do
@@ -169,7 +205,13 @@ reproducible_gzip "$man"
 reproducible_gzip "$root/usr/share/man/man1/hoclaptrinh-assetcheck.1.gz"
 zcat "$man" >"$work/hoclaptrinh.6"
 for text in '^\.TH HOCLAPTRINH 6 ' '^\.SH FILES' 'data/nv\.kimobaravu' '^\.I img/' '^\.SH EXIT STATUS' \
-            'status 0' '^\.SH DIAGNOSTICS'; do
+            'status 0' '^\.SH DIAGNOSTICS' '^\.SH EXAMPLES' '^hoclaptrinh ~/bai\\-giang$' \
+            '^\.SH SEE ALSO' '^\.BR hoclaptrinh\\-assetcheck \(1\)'; do
     grep -Eq "$text" "$work/hoclaptrinh.6" || fail "the manual page lacks '$text'"
+done
+for page in "$man" "$root/usr/share/man/man1/hoclaptrinh-assetcheck.1.gz"; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) \
+        || fail "man cannot format $page: $warnings"
+    [ -z "$warnings" ] || fail "man warns about $(basename "$page"): $warnings"
 done
 echo "$(basename "$deb"): ${#expected[@]} files, Depends: $depends"

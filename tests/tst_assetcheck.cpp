@@ -406,7 +406,7 @@ void AssetCheckTest::language_data()
                QVERIFY(QFile::rename(d.filePath("img/bxh.bmp"), d.filePath("img/Bxh.bmp")));
            })
         << QStringList{R"(^img\\nen1\.bmp\s+thiếu\s+-\s+không tìm thấy$)",
-                       R"(^img\\bxh\.bmp\s+thiếu\s+-\s+không tìm thấy; chỉ có Bxh\.bmp, nhưng tên phải viết đúng chính xác, bằng chữ thường$)",
+                       R"(^img\\bxh\.bmp\s+thiếu\s+-\s+không tìm thấy; trong thư mục có Bxh\.bmp, nhưng tên phải viết đúng từng chữ, bằng chữ thường$)",
                        R"(^12 tệp: 10 đạt, 0 có cảnh báo, 2 bị thiếu, 0 bị lỗi$)",
                        R"(^Trò chơi không dùng được thư mục này: cần sửa các tệp được đánh dấu thiếu hoặc lỗi\.$)"};
     // The game's own messages stay as its error dialog shows them.
@@ -527,6 +527,10 @@ void AssetCheckTest::commandLine_data()
     QTest::newRow("unknown option")
         << QStringList{"--verbose"} << english << 2 << QStringList{}
         << QStringList{R"(^hoclaptrinh-assetcheck: unknown option --verbose$)"} + usage;
+    QTest::newRow("unknown option, in Vietnamese")
+        << QStringList{"--verbose"} << QStringList{"LANG=vi_VN.UTF-8"} << 2 << QStringList{}
+        << QStringList{R"(^hoclaptrinh-assetcheck: tùy chọn không hợp lệ: --verbose$)",
+                       R"(^Cách dùng: hoclaptrinh-assetcheck \[THƯ_MỤC\]$)"};
     QTest::newRow("unknown short option")
         << QStringList{"-x", "."} << english << 2 << QStringList{}
         << QStringList{R"(^hoclaptrinh-assetcheck: unknown option -x$)", usage.first()};
@@ -557,6 +561,9 @@ void AssetCheckTest::commandLine()
     QVERIFY2(err.isEmpty() == run.err.isEmpty(), qPrintable(run.err));
     expectLines(run.out, out);
     expectLines(run.err, err);
+    // The help and the complaints fit a terminal of 80 columns.
+    for (const QString &line : QString(run.out + u'\n' + run.err).split(u'\n'))
+        QVERIFY2(line.size() <= 80, qPrintable(QStringLiteral("%1 columns: %2").arg(line.size()).arg(line)));
 }
 
 void AssetCheckTest::workingDirectoryByDefault()

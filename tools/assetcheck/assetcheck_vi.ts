@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>not found; there is %1, but names must be written exactly, in lower case</source>
-        <translation>không tìm thấy; chỉ có %1, nhưng tên phải viết đúng chính xác, bằng chữ thường</translation>
+        <translation>không tìm thấy; trong thư mục có %1, nhưng tên phải viết đúng từng chữ, bằng chữ thường</translation>
     </message>
     <message>
         <source>not found</source>
@@ -150,32 +150,33 @@
     <message>
         <source>Usage: %1 [FOLDER]
 
-Checks that FOLDER (by default the current folder) holds every file that the game
-Học lập trình reads, in a form the game can use: the pictures in img and the hero
-profile data\nv.kimobaravu. The files are read the way the game reads them, and
-one line is printed for each.
+Checks that FOLDER (by default the current folder) holds every file that
+the game Học lập trình reads, in a form the game can use: the pictures in
+img and the hero profile data\nv.kimobaravu. The files are read the way the
+game reads them, and one line is printed for each.
 
   -h, --help  show this help and exit
 
-Exit status: 0 when the game can use every file (warnings included), 1 when a file
-is missing or has an error, 2 when the command line or the folder is wrong.
+Exit status: 0 when the game can use every file (warnings included), 1 when
+a file is missing or has an error, 2 when the command line or the folder is
+wrong.
 </source>
         <translation>Cách dùng: %1 [THƯ_MỤC]
 
-Kiểm tra xem THƯ_MỤC (mặc định là thư mục hiện tại) có đủ mọi tệp mà trò chơi
-Học lập trình cần đọc hay không, và trò chơi có dùng được các tệp đó không: các ảnh
-trong img và tệp nhân vật data\nv.kimobaravu. Các tệp được đọc đúng như cách trò chơi
-đọc, mỗi tệp một dòng kết quả.
+Kiểm tra xem THƯ_MỤC (mặc định là thư mục hiện tại) có đủ mọi tệp mà trò
+chơi Học lập trình cần đọc hay không, và trò chơi có dùng được các tệp đó
+không: các ảnh trong img và tệp nhân vật data\nv.kimobaravu. Các tệp được
+đọc đúng như cách trò chơi đọc, mỗi tệp một dòng kết quả.
 
   -h, --help  hiện phần hướng dẫn này rồi thoát
 
-Mã thoát: 0 khi trò chơi dùng được mọi tệp (kể cả khi có cảnh báo), 1 khi có tệp
-bị thiếu hoặc bị lỗi, 2 khi dòng lệnh hoặc thư mục không đúng.
+Mã thoát: 0 khi trò chơi dùng được mọi tệp (kể cả khi có cảnh báo), 1 khi
+có tệp bị thiếu hoặc bị lỗi, 2 khi dòng lệnh hoặc thư mục không đúng.
 </translation>
     </message>
     <message>
         <source>%1: unknown option %2</source>
-        <translation>%1: không có tùy chọn %2</translation>
+        <translation>%1: tùy chọn không hợp lệ: %2</translation>
     </message>
     <message>
         <source>%1: give one folder at most</source>

@@ -66,15 +66,16 @@ QString AssetReport::usage(const QString &program)
 {
     return tr("Usage: %1 [FOLDER]\n"
               "\n"
-              "Checks that FOLDER (by default the current folder) holds every file that the game\n"
-              "Học lập trình reads, in a form the game can use: the pictures in img and the hero\n"
-              "profile data\\nv.kimobaravu. The files are read the way the game reads them, and\n"
-              "one line is printed for each.\n"
+              "Checks that FOLDER (by default the current folder) holds every file that\n"
+              "the game Học lập trình reads, in a form the game can use: the pictures in\n"
+              "img and the hero profile data\\nv.kimobaravu. The files are read the way the\n"
+              "game reads them, and one line is printed for each.\n"
               "\n"
               "  -h, --help  show this help and exit\n"
               "\n"
-              "Exit status: 0 when the game can use every file (warnings included), 1 when a file\n"
-              "is missing or has an error, 2 when the command line or the folder is wrong.\n")
+              "Exit status: 0 when the game can use every file (warnings included), 1 when\n"
+              "a file is missing or has an error, 2 when the command line or the folder is\n"
+              "wrong.\n")
         .arg(program);
 }
 
