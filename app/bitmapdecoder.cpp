@@ -13,19 +13,19 @@ namespace {
 
 using Bytes = std::span<const std::uint8_t>;
 
-enum Compression : std::uint32_t {
-    plain = 0,
-    rle8 = 1,
-    rle4 = 2,
-    bitFields = 3,
-    jpeg = 4,
-    png = 5,
-    alphaBitFields = 6,
+// How the pixel data is stored. The header's number for it means one thing
+// after a Windows header and another after an OS/2 one.
+enum class Coding {
+    plain,
+    rle8,
+    rle4,
+    rle24,
+    bitFields,
+    alphaBitFields,
 };
 
 constexpr std::size_t fileHeaderSize = 14;
 constexpr std::size_t coreHeaderSize = 12;
-constexpr std::size_t os2HeaderSize = 64;
 constexpr std::uint32_t opaque = 0xFF000000;
 
 [[noreturn]] void fail(const std::string &message)
@@ -53,15 +53,53 @@ std::uint32_t read32(Bytes bytes, std::size_t at)
 struct Header
 {
     std::size_t size = 0;
+    bool os2 = false;
     std::int64_t width = 0;
     std::int64_t height = 0;
     std::uint32_t planes = 0;
     std::uint32_t bitsPerPixel = 0;
-    std::uint32_t compression = plain;
+    Coding coding = Coding::plain;
     std::uint32_t coloursUsed = 0;
     std::size_t paletteEntrySize = 4;
     std::size_t pixelsAt = 0;
 };
+
+constexpr std::array<std::size_t, 5> windowsHeaderSizes{40, 52, 56, 108, 124};
+// OS/2 1.x's header, and OS/2 2.x's 64-byte one, which a writer may cut
+// after any field from the bit depth on; the fields left out are 0. Cut at
+// 40, 52 or 56 bytes it has the size of a Windows header, and is read as one.
+constexpr std::array<std::size_t, 13> os2HeaderSizes{12, 16, 20, 24, 28, 32, 36, 42, 44, 46, 48, 60, 64};
+
+Coding codingOf(std::uint32_t compression, bool os2)
+{
+    switch (compression) {
+    case 0:
+        return Coding::plain;
+    case 1:
+        return Coding::rle8;
+    case 2:
+        return Coding::rle4;
+    }
+    const std::string number = std::to_string(compression);
+    if (os2) {
+        if (compression == 3)
+            fail("the OS/2 bitmap is compressed with Huffman coding, which the game does not read");
+        if (compression == 4)
+            return Coding::rle24;
+        fail("the OS/2 bitmap uses compression method " + number + ", which OS/2 does not define");
+    }
+    switch (compression) {
+    case 3:
+        return Coding::bitFields;
+    case 4:
+        fail("the bitmap holds a JPEG picture inside, which the game does not read");
+    case 5:
+        fail("the bitmap holds a PNG picture inside, which the game does not read");
+    case 6:
+        return Coding::alphaBitFields;
+    }
+    fail("the bitmap uses compression method " + number + ", which the game does not read");
+}
 
 Header readHeader(Bytes file)
 {
@@ -75,14 +113,17 @@ Header readHeader(Bytes file)
     Header header;
     header.pixelsAt = read32(file, 10);
     header.size = read32(file, fileHeaderSize);
-    constexpr std::array<std::size_t, 7> knownSizes{12, 40, 52, 56, 64, 108, 124};
-    if (std::find(knownSizes.begin(), knownSizes.end(), header.size) == knownSizes.end())
+    const auto oneOf = [&](const auto &sizes) { return std::find(sizes.begin(), sizes.end(), header.size) != sizes.end(); };
+    header.os2 = oneOf(os2HeaderSizes);
+    if (!header.os2 && !oneOf(windowsHeaderSizes))
         fail("the bitmap header is " + std::to_string(header.size)
-             + " bytes long, which is not a kind the game reads (12, 40, 52, 56, 64, 108 or 124)");
+             + " bytes long, which is not a kind the game reads (12, 40, 52, 56, 108 or 124,"
+               " or an OS/2 header of 16 to 64 bytes cut after a field)");
     if (file.size() < fileHeaderSize + header.size)
         fail("the file ends inside the bitmap header");
 
     constexpr std::size_t at = fileHeaderSize;
+    const auto field = [&](std::size_t offset) { return offset + 4 <= header.size ? read32(file, at + offset) : 0; };
     if (header.size == coreHeaderSize) {
         header.width = read16(file, at + 4);
         header.height = read16(file, at + 6);
@@ -94,42 +135,41 @@ Header readHeader(Bytes file)
         header.height = static_cast<std::int32_t>(read32(file, at + 8));
         header.planes = read16(file, at + 12);
         header.bitsPerPixel = read16(file, at + 14);
-        header.compression = read32(file, at + 16);
-        header.coloursUsed = read32(file, at + 32);
+        header.coding = codingOf(field(16), header.os2);
+        header.coloursUsed = field(32);
     }
     return header;
+}
+
+bool runLength(Coding coding)
+{
+    return coding == Coding::rle8 || coding == Coding::rle4 || coding == Coding::rle24;
 }
 
 void checkFormat(const Header &header)
 {
     const std::uint32_t bits = header.bitsPerPixel;
     const std::string depth = std::to_string(bits);
-    switch (header.compression) {
-    case plain:
+    switch (header.coding) {
+    case Coding::plain:
         break;
-    case rle8:
+    case Coding::rle8:
         if (bits != 8)
             fail("RLE8 compression needs 8 bits per pixel, but the bitmap has " + depth);
         break;
-    case rle4:
+    case Coding::rle4:
         if (bits != 4)
             fail("RLE4 compression needs 4 bits per pixel, but the bitmap has " + depth);
         break;
-    case bitFields:
-    case alphaBitFields:
-        // The OS/2 header gives these two numbers other meanings.
-        if (header.size == os2HeaderSize)
-            fail("the OS/2 bitmap is compressed with Huffman or 24-bit run-length coding, which the game does not read");
+    case Coding::rle24:
+        if (bits != 24)
+            fail("RLE24 compression needs 24 bits per pixel, but the bitmap has " + depth);
+        break;
+    case Coding::bitFields:
+    case Coding::alphaBitFields:
         if (bits != 16 && bits != 32)
             fail("colour masks need 16 or 32 bits per pixel, but the bitmap has " + depth);
         break;
-    case jpeg:
-        fail("the bitmap holds a JPEG picture inside, which the game does not read");
-    case png:
-        fail("the bitmap holds a PNG picture inside, which the game does not read");
-    default:
-        fail("the bitmap uses compression method " + std::to_string(header.compression)
-             + ", which the game does not read");
     }
 
     if (header.planes != 1)
@@ -146,7 +186,7 @@ void checkFormat(const Header &header)
         fail("the picture's width is negative");
     if (header.height == 0)
         fail("the picture's height is 0");
-    if (header.height < 0 && (header.compression == rle8 || header.compression == rle4))
+    if (header.height < 0 && runLength(header.coding))
         fail("a run-length compressed bitmap cannot be stored top-down (with a negative height)");
 }
 
@@ -305,11 +345,16 @@ void decodePlain(Bytes data, const Picture &picture, std::uint32_t bitsPerPixel,
 }
 
 // Run-length data fills the picture from the bottom row up; what it skips
-// keeps palette colour 0, which the picture was filled with.
-void decodeRunLength(Bytes data, const Picture &picture, bool fourBits, const Palette &palette)
+// keeps the colour the picture was filled with: palette colour 0, or black
+// when the colours are given whole (RLE24). A run that goes past the end of
+// its row draws the pixels that fit and drops the rest, which could never
+// be seen: ImageMagick pads every row to a multiple of four pixels.
+void decodeRunLength(Bytes data, const Picture &picture, Coding coding, const Palette &palette)
 {
     const std::size_t width = picture.width;
     const std::size_t height = picture.height;
+    const bool fourBits = coding == Coding::rle4;
+    const bool wholeColours = coding == Coding::rle24;
     std::size_t at = 0;
     std::size_t x = 0;
     std::size_t y = 0;
@@ -317,12 +362,16 @@ void decodeRunLength(Bytes data, const Picture &picture, bool fourBits, const Pa
         if (data.size() - at < bytes)
             fail("the run-length data ends in the middle of a run");
     };
+    // The pixels of a run that fall inside the row.
     const auto startRun = [&](std::size_t length) {
         if (y >= height)
             fail("the run-length data goes on past the last row");
-        if (length > width - x)
-            fail("a run of the run-length data goes past the end of a row");
-        return picture.row(y) + x;
+        const std::span<std::uint32_t> inside(picture.row(y) + x, std::min(length, width - x));
+        x += inside.size();
+        return inside;
+    };
+    const auto colourAt = [&](std::size_t from) {
+        return opaque | std::uint32_t(data[from + 2]) << 16 | std::uint32_t(data[from + 1]) << 8 | data[from];
     };
 
     for (;;) {
@@ -335,19 +384,20 @@ void decodeRunLength(Bytes data, const Picture &picture, bool fourBits, const Pa
         need(2);
         const std::uint32_t count = data[at];
         const std::uint32_t value = data[at + 1];
-        at += 2;
-        if (count > 0) {
-            std::uint32_t *out = startRun(count);
+        if (count > 0) { // a run of one colour, or for RLE4 of two alternating ones
+            const std::size_t bytes = wholeColours ? 4 : 2;
+            need(bytes);
+            const std::span<std::uint32_t> out = startRun(count);
             if (fourBits) {
-                const std::uint32_t pair[2] = {palette[value >> 4], count > 1 ? palette[value & 0xF] : 0};
-                for (std::uint32_t i = 0; i < count; ++i)
-                    out[i] = pair[i % 2];
-            } else {
-                std::fill_n(out, count, palette[value]);
+                for (std::size_t i = 0; i < out.size(); ++i)
+                    out[i] = palette[i % 2 ? value & 0xF : value >> 4];
+            } else if (!out.empty()) {
+                std::fill(out.begin(), out.end(), wholeColours ? colourAt(at + 1) : palette[value]);
             }
-            x += count;
+            at += bytes;
             continue;
         }
+        at += 2;
         switch (value) {
         case 0: // end of line
             if (y >= height)
@@ -369,15 +419,16 @@ void decodeRunLength(Bytes data, const Picture &picture, bool fourBits, const Pa
             break;
         }
         default: { // a run of separate pixels, padded to an even number of bytes
-            const std::size_t bytes = fourBits ? (value + 1) / 2 : value;
+            const std::size_t bytes = wholeColours ? 3 * value : fourBits ? (value + 1) / 2 : value;
             need(bytes + bytes % 2);
-            std::uint32_t *out = startRun(value);
-            for (std::uint32_t i = 0; i < value; ++i) {
-                const std::uint32_t index = fourBits ? data[at + i / 2] >> (i % 2 ? 0 : 4) & 0xF : data[at + i];
-                out[i] = palette[index];
+            const std::span<std::uint32_t> out = startRun(value);
+            for (std::size_t i = 0; i < out.size(); ++i) {
+                if (wholeColours)
+                    out[i] = colourAt(at + 3 * i);
+                else
+                    out[i] = palette[fourBits ? data[at + i / 2] >> (i % 2 ? 0 : 4) & 0xF : data[at + i]];
             }
             at += bytes + bytes % 2;
-            x += value;
             break;
         }
         }
@@ -391,7 +442,7 @@ DecodedBitmap decodeBitmap(Bytes file, std::int64_t maxPixels)
 
     const std::int64_t width = header.width;
     const std::int64_t height = header.height < 0 ? -header.height : header.height;
-    // Both are below 2^32, so the product cannot overflow.
+    // Each is at most 2^31, so the product cannot overflow.
     if (width * height > maxPixels || height > std::numeric_limits<int>::max())
         throw BitmapTooLarge("the picture has " + std::to_string(width) + " x " + std::to_string(height)
                              + " pixels, more than the " + std::to_string(maxPixels) + " the game allows");
@@ -399,11 +450,11 @@ DecodedBitmap decodeBitmap(Bytes file, std::int64_t maxPixels)
     const std::uint32_t bits = header.bitsPerPixel;
     std::size_t tableAt = fileHeaderSize + header.size;
     Masks masks{};
-    if (header.compression == bitFields || header.compression == alphaBitFields) {
+    if (header.coding == Coding::bitFields || header.coding == Coding::alphaBitFields) {
         // The 52- and 56-byte headers, and V4 and V5, hold the masks; after
         // a shorter header they follow it.
         const std::size_t inHeader = header.size == 52 ? 3 : header.size >= 56 ? 4 : 0;
-        const std::size_t wanted = header.compression == bitFields ? 3 : 4;
+        const std::size_t wanted = header.coding == Coding::bitFields ? 3 : 4;
         for (std::size_t i = 0; i < std::max(inHeader, wanted); ++i) {
             const std::size_t at = i < inHeader ? fileHeaderSize + 40 + 4 * i : tableAt;
             if (i >= inHeader) {
@@ -443,8 +494,8 @@ DecodedBitmap decodeBitmap(Bytes file, std::int64_t maxPixels)
         fail("the file ends before its pixel data");
     const Bytes data = file.subspan(header.pixelsAt);
 
-    const bool runLength = header.compression == rle8 || header.compression == rle4;
-    if (!runLength) {
+    const bool compressed = runLength(header.coding);
+    if (!compressed) {
         const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
         if (data.size() / stride < static_cast<std::size_t>(height))
             fail("the file ends before the end of its pixel data");
@@ -453,11 +504,12 @@ DecodedBitmap decodeBitmap(Bytes file, std::int64_t maxPixels)
     DecodedBitmap bitmap;
     bitmap.width = static_cast<int>(width);
     bitmap.height = static_cast<int>(height);
-    bitmap.pixels.assign(static_cast<std::size_t>(width * height), runLength ? palette[0] : opaque);
+    const bool paletted = header.coding == Coding::rle8 || header.coding == Coding::rle4;
+    bitmap.pixels.assign(static_cast<std::size_t>(width * height), paletted ? palette[0] : opaque);
     const Picture picture{bitmap.pixels.data(), static_cast<std::size_t>(width), static_cast<std::size_t>(height),
                           header.height < 0};
-    if (runLength)
-        decodeRunLength(data, picture, header.compression == rle4, palette);
+    if (compressed)
+        decodeRunLength(data, picture, header.coding, palette);
     else
         decodePlain(data, picture, bits, palette, channels);
 

@@ -27,6 +27,8 @@ QByteArray BitmapWriter::bytes() const
         (i < masksInHeader ? info : afterHeader) += le(masks[i], 4);
     if (info.size() < headerSize)
         info.append(headerSize - info.size(), '\0');
+    // A short OS/2 header holds only the fields that fit; the rest are 0.
+    info.truncate(headerSize);
 
     QByteArray colours;
     for (const quint32 colour : palette)

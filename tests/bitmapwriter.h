@@ -9,6 +9,8 @@
 // that a test can state every byte that matters and break any of them.
 struct BitmapWriter
 {
+    // 12, or from 16 up to 124: a shorter header is cut after its first
+    // headerSize bytes, a longer one padded with zeros.
     int headerSize = 40;
     qint32 width = 1;
     qint32 height = 1;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -165,6 +166,8 @@ private Q_SLOTS:
     void initTestCase();
     void sameAsImageMagick_data();
     void sameAsImageMagick();
+    void runLengthWrittenByImageMagick_data();
+    void runLengthWrittenByImageMagick();
 
 private:
     QString convert;
@@ -295,6 +298,64 @@ void BitmapCrossCheckTest::sameAsImageMagick()
                                  .arg(ours.height)
                                  .arg(ours.pixels[i], 8, 16, QChar('0'))
                                  .arg(expected, 8, 16, QChar('0'))));
+    }
+}
+
+void BitmapCrossCheckTest::runLengthWrittenByImageMagick_data()
+{
+    QTest::addColumn<int>("width");
+    // ImageMagick pads each run-length row to a multiple of four pixels, so
+    // for these widths a row's last run goes past its end.
+    for (const int width : {1, 2, 3, 5, 6, 7, 13, 30})
+        QTest::newRow(qPrintable(QStringLiteral("%1 pixels across").arg(width))) << width;
+}
+
+void BitmapCrossCheckTest::runLengthWrittenByImageMagick()
+{
+    QFETCH(int, width);
+    constexpr int height = 3;
+
+    // A top-down 24-bit picture of 20 colours in short runs, so that the
+    // last run of a row is sometimes one of several pixels.
+    QRandomGenerator random{quint32(width)};
+    QList<quint32> colours;
+    for (int i = 0; i < 20; ++i)
+        colours += 0xFF000000 | (random.generate() & 0xFFFFFF);
+    QList<quint32> pixels;
+    QByteArray rows;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool repeat = x > 0 && random.bounded(2) == 0;
+            pixels += repeat ? pixels.last() : colours[random.bounded(colours.size())];
+            rows += BitmapWriter::littleEndian(pixels.last(), 3);
+        }
+        rows.append((4 - width * 3 % 4) % 4, '\0');
+    }
+    const BitmapWriter source{.width = width, .height = -height, .pixels = rows};
+
+    const QString sourcePath = folder.filePath("source.bmp");
+    const QString compressedPath = folder.filePath("compressed.bmp");
+    QFile sourceFile(sourcePath);
+    QVERIFY(sourceFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(sourceFile.write(source.bytes()), source.bytes().size());
+    sourceFile.close();
+    QProcess process;
+    process.start(convert, {sourcePath, "-type", "Palette", "-compress", "RLE", "BMP3:" + compressedPath});
+    QVERIFY(process.waitForFinished(30000));
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    QFile compressedFile(compressedPath);
+    QVERIFY(compressedFile.open(QIODevice::ReadOnly));
+    const QByteArray file = compressedFile.readAll();
+    QVERIFY(file.size() > 34);
+    QCOMPARE(quint8(file[30]), quint8(1)); // BI_RLE8: the file holds what this test is about
+
+    try {
+        const DecodedBitmap ours = BitmapDecoder::decode(
+            std::span(reinterpret_cast<const std::uint8_t *>(file.constData()), std::size_t(file.size())), 1 << 24);
+        QCOMPARE(QSize(ours.width, ours.height), QSize(width, height));
+        QCOMPARE(QList<quint32>(ours.pixels.begin(), ours.pixels.end()), pixels);
+    } catch (const BitmapError &error) {
+        QFAIL(qPrintable(QStringLiteral("refused by our decoder: %1").arg(error.what())));
     }
 }
 

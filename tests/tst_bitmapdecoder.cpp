@@ -90,6 +90,19 @@ BitmapWriter rle4(qint32 width, qint32 height, const char *stream, quint32 colou
             .palette = palette(coloursUsed ? int(coloursUsed) : 16), .pixels = QByteArray::fromHex(stream)};
 }
 
+// OS/2's 24-bit run-length coding, after an OS/2 2.x header.
+BitmapWriter rle24(qint32 width, qint32 height, const char *stream, int headerSize = 64)
+{
+    return {.headerSize = headerSize, .width = width, .height = height, .bitsPerPixel = 24, .compression = 4,
+            .pixels = QByteArray::fromHex(stream)};
+}
+
+BitmapWriter withHeader(int headerSize, BitmapWriter writer)
+{
+    writer.headerSize = headerSize;
+    return writer;
+}
+
 BitmapWriter masked(int headerSize, int bitsPerPixel, quint32 compression, QList<quint32> masks, const char *pixels,
                     qint32 width = 2)
 {
@@ -164,6 +177,21 @@ void BitmapDecoderTest::decode_data()
             masked(56, 32, 3, argbMasks, "0000ff00 00ff0000"), {red, green});
     picture("64-byte OS/2 header, 8-bit",
             {.headerSize = 64, .bitsPerPixel = 8, .palette = palette(256), .pixels = hex("05000000")}, {P(5)});
+    // OS/2 cuts its header after any field; the colours follow at once, so a
+    // field read past the header's end would be taken from them.
+    picture("16-byte OS/2 header, 4-bit, a full palette of four-byte colours",
+            {.headerSize = 16, .width = 3, .bitsPerPixel = 4, .palette = palette(16), .pixels = hex("f1200000")},
+            {P(15), P(1), P(2)});
+    picture("20-byte OS/2 header, RLE8 with a full palette", withHeader(20, rle8(2, 1, "0107 01ff 0001")), {P(7), P(255)});
+    picture("36-byte OS/2 header, 8-bit, palette of 2 colours",
+            {.headerSize = 36, .width = 3, .bitsPerPixel = 8, .coloursUsed = 2, .palette = {0x000000, 0xFFFFFF},
+             .pixels = hex("01000100")},
+            {white, black, white});
+    picture("46-byte OS/2 header, 1-bit",
+            {.headerSize = 46, .width = 2, .bitsPerPixel = 1, .palette = {0xFF0000, 0x0000FF}, .pixels = hex("40000000")},
+            {red, blue});
+    picture("60-byte OS/2 header, 24-bit, top-down",
+            {.headerSize = 60, .width = 1, .height = -2, .pixels = hex("0000ff00 ff000000")}, {red, blue});
     picture("108-byte header, uncompressed 32-bit with an alpha mask is opaque",
             masked(108, 32, 0, argbMasks, "0000ff00 00ff0080"), {red, green});
     picture("124-byte header, uncompressed 32-bit with an alpha mask is opaque",
@@ -186,6 +214,22 @@ void BitmapDecoderTest::decode_data()
     picture("RLE4 five separate pixels padded to an even length", rle4(5, 1, "0005 123450 00 0001"),
             {P(1), P(2), P(3), P(4), P(5)});
     picture("RLE4 run of one pixel ignores its unused colour", rle4(1, 1, "017f 0001", 8), {P(7)});
+    picture("OS/2 RLE24 runs, separate pixels, end of line, end of bitmap",
+            rle24(4, 2, "02 0000ff 02 00ff00 0000 0003 ff0000 ffffff 000000 00 01 563412 0001"),
+            {blue, white, black, 0xFF123456, red, red, green, green});
+    picture("OS/2 RLE24 pixels skipped by a jump and the end are black", rle24(3, 2, "0002 0101 01 ff0000 0001", 60),
+            {black, blue, black, black, black, black});
+
+    // Runs past the end of a row: the pixels inside it are drawn, the rest
+    // dropped without a look at their colours.
+    picture("RLE8 rows padded to four pixels, as ImageMagick writes them",
+            rle8(3, 2, "0205 0107 0100 0000 0103 0104 0200 0000 0001"), {P(3), P(4), P(0), P(5), P(5), P(7)});
+    picture("RLE8 run past a row draws the pixels that fit", rle8(2, 1, "0301 0001"), {P(1), P(1)});
+    picture("RLE8 separate pixels past a row, the dropped one past the palette", rle8(2, 1, "0003 0102ff 00 0001", 4),
+            {P(1), P(2)});
+    picture("RLE4 run past a row draws the pixels that fit", rle4(3, 1, "0412 0001"), {P(1), P(2), P(1)});
+    picture("OS/2 RLE24 run past a row draws the pixels that fit", rle24(2, 1, "03 0000ff 0003 00ff00 00ff00 00ff00 00 0001"),
+            {red, red});
 
     // Files that are not bitmaps, or not whole.
     refused("empty file", QByteArray(), "the file is empty");
@@ -203,8 +247,12 @@ void BitmapDecoderTest::decode_data()
             "the file ends before its pixel data");
 
     // Header fields the game does not read.
-    refused("20-byte header", {.headerSize = 20},
-            "the bitmap header is 20 bytes long, which is not a kind the game reads (12, 40, 52, 56, 64, 108 or 124)");
+    refused("18-byte header cuts a field", {.headerSize = 18},
+            "the bitmap header is 18 bytes long, which is not a kind the game reads (12, 40, 52, 56, 108 or 124, "
+            "or an OS/2 header of 16 to 64 bytes cut after a field)");
+    refused("72-byte header", {.headerSize = 72},
+            "the bitmap header is 72 bytes long, which is not a kind the game reads (12, 40, 52, 56, 108 or 124, "
+            "or an OS/2 header of 16 to 64 bytes cut after a field)");
     refused("two planes", {.planes = 2}, "the bitmap has 2 colour planes instead of 1");
     refused("2 bits per pixel", {.bitsPerPixel = 2}, "the bitmap has 2 bits per pixel; the game reads 1, 4, 8, 16, 24 or 32");
     refused("32 bits with the 12-byte header", {.headerSize = 12, .bitsPerPixel = 32},
@@ -216,11 +264,17 @@ void BitmapDecoderTest::decode_data()
     refused("JPEG inside", {.bitsPerPixel = 0, .compression = 4}, "the bitmap holds a JPEG picture inside, which the game does not read");
     refused("compression 7", {.compression = 7}, "the bitmap uses compression method 7, which the game does not read");
     refused("OS/2 Huffman coding", {.headerSize = 64, .bitsPerPixel = 1, .compression = 3},
-            "the OS/2 bitmap is compressed with Huffman or 24-bit run-length coding, which the game does not read");
+            "the OS/2 bitmap is compressed with Huffman coding, which the game does not read");
+    refused("OS/2 compression 6", {.headerSize = 64, .compression = 6},
+            "the OS/2 bitmap uses compression method 6, which OS/2 does not define");
+    refused("OS/2 RLE24 with 8 bits", {.headerSize = 64, .bitsPerPixel = 8, .compression = 4},
+            "RLE24 compression needs 24 bits per pixel, but the bitmap has 8");
     refused("width 0", {.width = 0}, "the picture's width is 0");
     refused("negative width", {.width = -3}, "the picture's width is negative");
     refused("height 0", {.height = 0}, "the picture's height is 0");
     refused("top-down RLE8", rle8(2, -2, "0001"), "a run-length compressed bitmap cannot be stored top-down (with a negative height)");
+    refused("top-down OS/2 RLE24", rle24(2, -2, "0001"),
+            "a run-length compressed bitmap cannot be stored top-down (with a negative height)");
 
     // The size cap, before anything is allocated, whatever the height's sign.
     tooLarge("5000 x 5000", {.width = 5000, .height = 5000},
@@ -257,14 +311,11 @@ void BitmapDecoderTest::decode_data()
     refused("RLE8 separate pixel past the palette", rle8(3, 1, "0003 010209 00 0001", 4),
             "the palette has 4 colours but a pixel uses colour 9");
 
-    // Run-length data cut short or running past a row or the picture.
+    // Run-length data cut short or running past the picture.
     refused("RLE8 ends before the last row", rle8(2, 2, "0201 0000"), "the run-length data ends before the last row");
     refused("RLE8 cut in separate pixels", rle8(4, 1, "0004 0102"), "the run-length data ends in the middle of a run");
     refused("RLE8 cut after one byte", rle8(4, 1, "03"), "the run-length data ends in the middle of a run");
-    refused("RLE8 run past a row", rle8(2, 1, "0301 0001"), "a run of the run-length data goes past the end of a row");
-    refused("RLE8 separate pixels past a row", rle8(2, 1, "0003 010101 00 0001"),
-            "a run of the run-length data goes past the end of a row");
-    refused("RLE4 run past a row", rle4(3, 1, "0412 0001"), "a run of the run-length data goes past the end of a row");
+    refused("OS/2 RLE24 cut in a run's colour", rle24(2, 1, "020000"), "the run-length data ends in the middle of a run");
     refused("RLE8 run past the last row", rle8(1, 1, "0101 0000 0101 0001"), "the run-length data goes on past the last row");
     refused("RLE8 end of line past the last row", rle8(1, 1, "0101 0000 0000"), "the run-length data goes on past the last row");
     refused("RLE8 jump past the right edge", rle8(2, 2, "0002 0300"), "a jump in the run-length data goes past the edge of the picture");
