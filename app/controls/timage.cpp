@@ -3,6 +3,8 @@
 
 #include "picturefile.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 
 TImage::TImage(QWidget *parent)
@@ -10,17 +12,22 @@ TImage::TImage(QWidget *parent)
 {
 }
 
-const QImage &TImage::Picture()
+const QImage &TImage::picture()
 {
     if (!embedded.isEmpty()) {
-        picture = QImage(embedded);
+        QImageReader reader(embedded);
+        shown = reader.read();
+        if (shown.isNull())
+            qFatal("the built-in picture %s cannot be read: %s", qPrintable(embedded), qPrintable(reader.errorString()));
         embedded.clear();
     }
-    return picture;
+    return shown;
 }
 
 void TImage::setEmbeddedPicture(const QString &resource)
 {
+    if (!QFileInfo(resource).isFile())
+        qFatal("no built-in picture %s", qPrintable(resource));
     embedded = resource;
     update();
 }
@@ -28,10 +35,17 @@ void TImage::setEmbeddedPicture(const QString &resource)
 void TImage::setPicture(const QImage &image)
 {
     embedded.clear();
-    picture = image;
-    if (AutoSize)
-        resize(picture.size());
+    shown = image;
+    if (sizedToPicture)
+        resize(shown.size());
     update();
+}
+
+void TImage::setAutoSize(bool value)
+{
+    sizedToPicture = value;
+    if (sizedToPicture && embedded.isEmpty() && !shown.isNull())
+        resize(shown.size());
 }
 
 void TImage::LoadFromFile(std::string_view writtenPath)
@@ -42,7 +56,7 @@ void TImage::LoadFromFile(std::string_view writtenPath)
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!Picture().isNull())
-        painter.drawImage(0, 0, picture);
+    if (!picture().isNull())
+        painter.drawImage(0, 0, shown);
     paintFocusRing(painter);
 }
