@@ -62,7 +62,11 @@ while read -r key value; do
     layout[$key]=$value
 done < <(wine "$gamelayout" | tr -d '\r')
 [ "${#layout[@]}" -gt 0 ] || fail "gamelayout printed nothing"
-designed() { [ -n "${layout[$1]:-}" ] || fail "gamelayout printed no $1"; echo "${layout[$1]}"; }
+# Called inside $(...), where fail's words would be taken as the value.
+designed() {
+    [ -n "${layout[$1]:-}" ] || { echo "FAIL: gamelayout printed no $1" >&2; exit 1; }
+    echo "${layout[$1]}"
+}
 # The screen point of a control's centre, from its window's client corner.
 at() {
     local x y
