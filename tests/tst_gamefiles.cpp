@@ -27,8 +27,8 @@ QList<ReadInSource> readsInSources()
 {
     // A call, not a definition ("Tindex::LoadNV(...) {"): no "::" before
     // it and no brace inside it.
-    static const QRegularExpression call(QStringLiteral(R"((?<![\w:])(LoadFromFile|LoadNV)\(([^;{}]*)\);)"));
-    static const QRegularExpression literal(QStringLiteral(R"("((?:[^"\\]|\\.)*)")"));
+    static const QRegularExpression call(QStringLiteral("(?<![\\w:])(LoadFromFile|LoadNV)\\(([^;{}]*)\\);"));
+    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
     QList<ReadInSource> reads;
     QDirIterator sources(QStringLiteral(WINDOWS_SOURCES), {QStringLiteral("*.cpp")}, QDir::Files,
                          QDirIterator::Subdirectories);
