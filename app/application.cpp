@@ -8,6 +8,7 @@
 #include "tindex.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QIcon>
 
@@ -40,12 +41,11 @@ void Application::prepare()
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
 
+    // The icon in every size built into the program.
     QIcon icon;
-    // Title bars and task switchers draw the window's icon at 128 pixels or
-    // less. QIcon decodes every file at once, and the 256-pixel one, for
-    // the desktop's menus, would take most of that time.
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/pictures/icon/hoclaptrinh-%1.png").arg(size));
+    const QDir icons(QStringLiteral(":/pictures/icon"));
+    for (const QString &name : icons.entryList(QDir::Files))
+        icon.addFile(icons.filePath(name));
     QApplication::setWindowIcon(icon);
     // The compositor matches the windows to the desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.hoclaptrinh.hoclaptrinh"));

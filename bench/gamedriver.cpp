@@ -57,7 +57,7 @@ qint64 shownPictureBytes()
             continue;
         for (TImage *image : window->findChildren<TImage *>()) {
             if (image->isVisible())
-                bytes += image->Picture().sizeInBytes();
+                bytes += image->picture().sizeInBytes();
         }
     }
     return bytes;

@@ -62,7 +62,7 @@ int main(int argc, char **argv)
     }
     const long residentAfterLast = ProcessMemory::residentKilobytes();
     const QImage expected(QStringLiteral("img/choigame.bmp"));
-    if (lesson->choigame->Picture() != expected) {
+    if (lesson->choigame->picture() != expected) {
         std::fprintf(stderr, "the play button does not show choigame.bmp after the cycles\n");
         return 1;
     }

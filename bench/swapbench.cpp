@@ -93,7 +93,7 @@ void SwapBench::swap()
         image.LoadFromFile(writtenPath);
         image.repaint();
     }
-    QCOMPARE(image.Picture(), expected);
+    QCOMPARE(image.picture(), expected);
 }
 
 QTEST_MAIN(SwapBench)

@@ -33,7 +33,7 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/${game_id}.desktop
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${game_id}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT game)
 
-foreach(size 16 32 48 64 128 256)
+foreach(size IN LISTS game_icon_sizes)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/icon/hoclaptrinh-${size}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME hoclaptrinh.png COMPONENT game)

@@ -11,7 +11,10 @@ struct nhanvat
 {
     std::string ten;       // the hero's name, UTF-8; empty when there is none
     std::uint16_t lv = 0;  // the hero's level
-    std::string gioitinh;  // "trai" is a boy; anything else a girl
+    std::string gioitinh;  // the hero's gender, as written
+
+    // Exactly "trai" is a boy; anything else, "gai" or not, a girl.
+    bool isBoy() const { return gioitinh == "trai"; }
 };
 
 #endif // NHANVAT_H

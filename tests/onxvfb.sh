@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a test program on a virtual X display with no window manager, the
-# way the error dialog was once seen drawn black.
+# Runs a test program on a virtual X display with no window manager, so
+# that it draws through a real X server as well as offscreen.
 set -eu
 command -v Xvfb >/dev/null || { echo "missing Xvfb"; exit 1; }
 exec 3< <(Xvfb -displayfd 1 -screen 0 1400x900x24 -nolisten tcp 2>/dev/null)

@@ -14,8 +14,6 @@
 
 namespace {
 
-using ControlOf = QWidget *(*)();
-
 QAccessibleInterface *accessible(QWidget *control)
 {
     QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(control);
@@ -31,75 +29,55 @@ QString nameOf(QWidget *control)
 
 } // namespace
 
-Q_DECLARE_METATYPE(ControlOf)
-
 class AccessibilityTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { Application::prepare(); }
-    void controls_data();
-    void controls();
+    void everyControlSaysWhatItIs();
     void captionAsDrawn_data();
     void captionAsDrawn();
     void namesFollowThePlay();
 };
 
-void AccessibilityTest::controls_data()
+// Every window has a name. Every control that takes a click is a named
+// button, but for a window's background, whose click does nothing: it is a
+// named picture, so that it is no Tab stop. Every other control is no
+// button, and every text box is a named editable text.
+void AccessibilityTest::everyControlSaysWhatItIs()
 {
-    QTest::addColumn<ControlOf>("control");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("role");
-
-    const int button = QAccessible::Button;
-    const int graphic = QAccessible::Graphic;
-    const int text = QAccessible::StaticText;
-    QTest::newRow("index batdau") << ControlOf([]() -> QWidget * { return main_window::index->batdau; })
-                                  << "Chiến Thôi!" << button;
-    QTest::newRow("index nhanvat") << ControlOf([]() -> QWidget * { return main_window::index->nhanvat; })
-                                   << "Nhân vật" << button;
-    QTest::newRow("index taonv") << ControlOf([]() -> QWidget * { return main_window::index->taonv; })
-                                 << "Tạo nhân vật" << button;
-    QTest::newRow("index nen") << ControlOf([]() -> QWidget * { return main_window::index->nen; })
-                               << "Hình nền" << graphic;
-    QTest::newRow("index ten") << ControlOf([]() -> QWidget * { return main_window::index->ten; })
-                               << "Tên là" << text;
-    QTest::newRow("index thoat") << ControlOf([]() -> QWidget * { return main_window::index->thoat; })
-                                 << "Thoát Game" << button;
-    QTest::newRow("index gioithieu") << ControlOf([]() -> QWidget * { return main_window::index->gioithieu; })
-                                     << "Giới thiệu\nPascal" << button;
-    QTest::newRow("index bai2") << ControlOf([]() -> QWidget * { return main_window::index->bai2; })
-                                << "Bài 1" << button;
-    QTest::newRow("bai1 Image1") << ControlOf([]() -> QWidget * { return baihoc1::bai1->Image1; })
-                                 << "Giới thiệu" << graphic;
-    QTest::newRow("bai2 nen") << ControlOf([]() -> QWidget * { return baihoc2::bai2->nen; })
-                              << "Hình nền" << graphic;
-    QTest::newRow("bai2 choigame") << ControlOf([]() -> QWidget * { return baihoc2::bai2->choigame; })
-                                   << "Chơi game" << button;
-    QTest::newRow("bai2 bxh") << ControlOf([]() -> QWidget * { return baihoc2::bai2->bxh; })
-                              << "bảng xếp hạng" << button;
-    QTest::newRow("bai2 choi") << ControlOf([]() -> QWidget * { return baihoc2::bai2->choi; })
-                               << "Chơi" << button;
-    QTest::newRow("bai2 nhapten") << ControlOf([]() -> QWidget * { return baihoc2::bai2->nhapten; })
-                                  << "Nhập tên" << int(QAccessible::EditableText);
-    QTest::newRow("bai2 tennv") << ControlOf([]() -> QWidget * { return baihoc2::bai2->tennv; })
-                                << "kimobaravu" << text;
-    QTest::newRow("bai2 diemnv") << ControlOf([]() -> QWidget * { return baihoc2::bai2->diemnv; })
-                                 << "1919109" << text;
-}
-
-void AccessibilityTest::controls()
-{
-    QFETCH(ControlOf, control);
-    QFETCH(QString, name);
-    QFETCH(int, role);
-
     GameFixture game;
     game.start();
-    QAccessibleInterface *interface = accessible(control());
-    QCOMPARE(interface->text(QAccessible::Name), name);
-    QCOMPARE(int(interface->role()), role);
+    const QList<TForm *> windows = {main_window::index, baihoc1::bai1, baihoc2::bai2};
+    int buttons = 0;
+    for (TForm *window : windows) {
+        const QString where = window->windowTitle();
+        QVERIFY2(!nameOf(window).isEmpty(), qPrintable(where));
+        for (TControl *control : window->findChildren<TControl *>(Qt::FindDirectChildrenOnly)) {
+            const QString what = QStringLiteral("%1: %2 at %3,%4")
+                                     .arg(where, QString::fromLatin1(control->metaObject()->className()))
+                                     .arg(control->x()).arg(control->y());
+            const QAccessible::Role role = accessible(control)->role();
+            QVERIFY2(!nameOf(control).isEmpty(), qPrintable(what));
+            const bool background = control->geometry().contains(window->rect());
+            if (!control->onClick) {
+                QVERIFY2(role != QAccessible::Button, qPrintable(what));
+            } else if (background) {
+                QVERIFY2(role == QAccessible::Graphic, qPrintable(what));
+            } else {
+                QVERIFY2(role == QAccessible::Button, qPrintable(what));
+                QVERIFY2(control->actsAsButton(), qPrintable(what));
+                ++buttons;
+            }
+        }
+        for (TEdit *edit : window->findChildren<TEdit *>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(!nameOf(edit).isEmpty(), qPrintable(where));
+            QCOMPARE(accessible(edit)->role(), QAccessible::EditableText);
+        }
+    }
+    // Not a count to keep: only that the rule met the game's buttons at all.
+    QVERIFY(buttons > 0);
     QVERIFY(game.reporter.messages.isEmpty());
 }
 
@@ -108,11 +86,8 @@ void AccessibilityTest::captionAsDrawn_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name");
 
+    // What a "&" does to the name is the control layer's table (tst_controls).
     QTest::newRow("plain") << "Bài học" << "Bài học";
-    QTest::newRow("mnemonic") << "&Chơi" << "Chơi";
-    QTest::newRow("doubled ampersand") << "Tôm && Cua" << "Tôm & Cua";
-    QTest::newRow("three ampersands") << "a&&&b" << "a&b";
-    QTest::newRow("trailing ampersand") << "Chơi&" << "Chơi";
     QTest::newRow("line breaks") << "dòng 1\r\ndòng 2\rdòng 3" << "dòng 1\ndòng 2\ndòng 3";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("longer than shown") << QString(TLabel::maxShownLength + 500, u'ơ')
@@ -157,7 +132,7 @@ void AccessibilityTest::namesFollowThePlay()
     index->hide();
     QTest::mouseMove(lesson, {10, 10});
     QTest::mouseMove(lesson, lesson->choigame->geometry().center());
-    QCOMPARE(lesson->choigame->Picture().pixelColor(10, 10), GameFixture::colorOf("choigame_2.bmp"));
+    QCOMPARE(lesson->choigame->picture().pixelColor(10, 10), GameFixture::colorOf("choigame_2.bmp"));
     QCOMPARE(nameOf(lesson->choigame), QStringLiteral("Chơi game"));
     PlayerInput::click(lesson->choigame);
 

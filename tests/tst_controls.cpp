@@ -5,6 +5,7 @@
 #include "tform.h"
 
 #include <QTest>
+#include <QtMath>
 
 // A small window built from a description like the game's windows, with
 // pictures of known colours, to check paint order, clipping, blending and
@@ -134,25 +135,36 @@ void ControlsTest::doubleClickCountsOnce()
     QCOMPARE(form->events, QStringList{"click below"});
 }
 
+// The one table of the "&" rule of captions, which hero names, player
+// names and screen readers all go through.
 void ControlsTest::labelMnemonic_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("drawn");
-    QTest::addColumn<bool>("underlined");
+    QTest::addColumn<int>("underlined"); // index in drawn, or -1
 
-    QTest::newRow("single & underlines") << "A&B" << "AB" << true;
-    QTest::newRow("&& draws one &") << "A&&B" << "A&B" << false;
-    QTest::newRow("markup is text") << "<b>x</b>" << "<b>x</b>" << false;
-    QTest::newRow("Vietnamese") << "Tên Anh Hùng : Ngọc" << "Tên Anh Hùng : Ngọc" << false;
+    QTest::newRow("single & underlines") << "A&B" << "AB" << 1;
+    QTest::newRow("single & in a name") << "A&nh" << "Anh" << 1;
+    QTest::newRow("single & in the middle") << "Lan&Anh" << "LanAnh" << 3;
+    QTest::newRow("leading &") << "&Chơi" << "Chơi" << 0;
+    QTest::newRow("&& draws one &") << "A&&B" << "A&B" << -1;
+    QTest::newRow("&& in a name") << "Lan&&Anh" << "Lan&Anh" << -1;
+    QTest::newRow("&& between words") << "Tôm && Cua" << "Tôm & Cua" << -1;
+    QTest::newRow("only &&") << "&&" << "&" << -1;
+    QTest::newRow("three &") << "a&&&b" << "a&b" << 2;
+    QTest::newRow("trailing &") << "Chơi&" << "Chơi" << -1;
+    QTest::newRow("markup is text") << "<b>x</b>" << "<b>x</b>" << -1;
+    QTest::newRow("Vietnamese") << "Tên Anh Hùng : Ngọc" << "Tên Anh Hùng : Ngọc" << -1;
 }
 
 // The caption is drawn as the same text without mnemonic marks would be,
-// apart from the underline, and sized to what is drawn.
+// apart from an underline beneath the character after a single "&", sized
+// to what is drawn, and named so for screen readers.
 void ControlsTest::labelMnemonic()
 {
     QFETCH(QString, caption);
     QFETCH(QString, drawn);
-    QFETCH(bool, underlined);
+    QFETCH(int, underlined);
 
     TLabel shown(form);
     TLabel plain(form);
@@ -162,9 +174,35 @@ void ControlsTest::labelMnemonic()
     plain.setCaption(QString(drawn).replace(u'&', QStringLiteral("&&")));
 
     QCOMPARE(shown.Caption(), caption);
+    QCOMPARE(TLabel::withoutMnemonics(caption), drawn);
+    QCOMPARE(shown.accessibleName(), drawn);
     QCOMPARE(shown.size(), plain.size());
     QVERIFY(qAbs(shown.width() - shown.fontMetrics().horizontalAdvance(drawn)) <= 1);
-    QCOMPARE(shown.grab().toImage() != plain.grab().toImage(), underlined);
+
+    const QImage actual = shown.grab().toImage();
+    const QImage expected = plain.grab().toImage();
+    QRect differences;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                differences |= QRect(x, y, 1, 1);
+        }
+    }
+    if (underlined < 0) {
+        QCOMPARE(differences, QRect());
+        return;
+    }
+    // The underline starts and ends between pixels, which it partly covers.
+    const QFontMetricsF exact(shown.font());
+    const int left = qFloor(exact.horizontalAdvance(drawn.left(underlined)));
+    const int right = qCeil(exact.horizontalAdvance(drawn.left(underlined + 1)));
+    const int baseline = shown.fontMetrics().ascent();
+    const QRect underline(left, baseline, right - left, shown.height() - baseline);
+    QVERIFY2(!differences.isEmpty(), "no underline drawn");
+    QVERIFY2(underline.contains(differences),
+             qPrintable(QStringLiteral("drawn differently at (%1,%2) %3x%4")
+                            .arg(differences.x()).arg(differences.y())
+                            .arg(differences.width()).arg(differences.height())));
 }
 
 void ControlsTest::labelGrowsFromTopLeft()
@@ -182,8 +220,8 @@ void ControlsTest::labelGrowsFromTopLeft()
 void ControlsTest::wrappedLabelKeepsItsSize()
 {
     TLabel label(form);
-    label.AutoSize = false;
-    label.WordWrap = true;
+    label.setAutoSize(false);
+    label.setWordWrap(true);
     label.setGeometry(0, 0, 60, 53);
     label.setCaption(QStringLiteral("Giới thiệu\r\nPascal và nhiều chữ nữa"));
     QCOMPARE(label.size(), QSize(60, 53));

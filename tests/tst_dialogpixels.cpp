@@ -90,7 +90,7 @@ void DialogPixelsTest::playButtonDialogDrawn()
     // window system sends it when it gets round to it).
     QVERIFY(baihoc2::bai2->nhapten->isVisible());
     QVERIFY(!baihoc2::bai2->choi->isVisible());
-    QTRY_COMPARE(baihoc2::bai2->choigame->Picture().pixelColor(10, 10), GameFixture::colorOf("choigame.bmp"));
+    QTRY_COMPARE(baihoc2::bai2->choigame->picture().pixelColor(10, 10), GameFixture::colorOf("choigame.bmp"));
 }
 
 QTEST_MAIN(DialogPixelsTest)

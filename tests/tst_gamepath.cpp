@@ -23,31 +23,43 @@ private Q_SLOTS:
 void GamePathTest::native_data()
 {
     QTest::addColumn<QString>("written");
-    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QString>("expected"); // with "/" between the parts
+    QTest::addColumn<bool>("asWritten");    // on Windows the native path is the written text
 
-    QTest::newRow("file in a folder") << "img\\img.bmp" << QStringList{"img", "img.bmp"};
-    QTest::newRow("profile") << "data\\nv.kimobaravu" << QStringList{"data", "nv.kimobaravu"};
-    QTest::newRow("two folders") << "img\\bai2\\nen.png" << QStringList{"img", "bai2", "nen.png"};
-    QTest::newRow("no folder") << "nen1.bmp" << QStringList{"nen1.bmp"};
-    QTest::newRow("spaces and capitals kept") << "Img\\Hinh Nen.BMP" << QStringList{"Img", "Hinh Nen.BMP"};
+    QTest::newRow("file in a folder") << "img\\img.bmp" << "img/img.bmp" << true;
+    QTest::newRow("profile") << "data\\nv.kimobaravu" << "data/nv.kimobaravu" << true;
+    QTest::newRow("two folders") << "img\\bai2\\nen.png" << "img/bai2/nen.png" << true;
+    QTest::newRow("no folder") << "nen1.bmp" << "nen1.bmp" << true;
+    QTest::newRow("spaces and capitals kept") << "Img\\Hinh Nen.BMP" << "Img/Hinh Nen.BMP" << true;
+    // Written paths never leave the working directory, and an empty part
+    // between separators is none, as on Windows.
+    QTest::newRow("empty") << "" << "" << true;
+    QTest::newRow("only a separator") << "\\" << "" << false;
+    QTest::newRow("leading separator") << "\\img.bmp" << "img.bmp" << false;
+    QTest::newRow("leading separator and folder") << "\\img\\img.bmp" << "img/img.bmp" << false;
+    QTest::newRow("doubled separator") << "img\\\\img.bmp" << "img/img.bmp" << false;
+    // A trailing separator names the folder itself, which no file read opens.
+    QTest::newRow("trailing separator") << "img\\" << "img/" << true;
+    QTest::newRow("doubled trailing separator") << "img\\\\" << "img/" << false;
 }
 
 void GamePathTest::native()
 {
     QFETCH(QString, written);
-    QFETCH(QStringList, parts);
+    QFETCH(QString, expected);
+    QFETCH(bool, asWritten);
 
     const std::filesystem::path path = GamePath::native(written.toStdString());
     QVERIFY(path.is_relative());
-    QStringList seen;
-    for (const std::filesystem::path &part : path)
-        seen << QString::fromStdString(part.string());
-    QCOMPARE(seen, parts);
-    // On Windows the written form is already the native one.
-    const QString expected = parts.join(QDir::separator());
-    QCOMPARE(QString::fromStdString(path.string()), expected);
+    QVERIFY(!path.has_root_path());
+    QCOMPARE(QString::fromStdString(path.generic_string()), expected);
+    QCOMPARE(QString::fromStdString(path.string()), QString(expected).replace(u'/', QDir::separator()));
+    // On Windows the written form of an ordinary path is already the native one.
 #ifdef Q_OS_WIN
-    QCOMPARE(QString::fromStdString(path.string()), written);
+    if (asWritten)
+        QCOMPARE(QString::fromStdString(path.string()), written);
+#else
+    Q_UNUSED(asWritten);
 #endif
 }
 

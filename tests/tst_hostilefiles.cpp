@@ -477,7 +477,7 @@ void HostileFilesTest::picture()
     const QString relativePath = QStringLiteral("img/") + picture;
     place(game, relativePath, Place(placed), bytes);
     TImage *control = reader.control();
-    const QImage before = control->Picture();
+    const QImage before = control->picture();
     const bool visibleBefore = control->isVisible();
     const QSize genuineSize = pictureNamed(picture).size;
     const long pictureKilobytes = long(genuineSize.width()) * genuineSize.height() * 4 / 1024;
@@ -492,8 +492,8 @@ void HostileFilesTest::picture()
 
     if (message.isEmpty()) {
         QCOMPARE(game.reporter.messages, QStringList());
-        QCOMPARE(control->Picture().pixelColor(0, 0), GameFixture::colorOf(qPrintable(picture)));
-        QCOMPARE(control->Picture().size(), genuineSize);
+        QCOMPARE(control->picture().pixelColor(0, 0), GameFixture::colorOf(qPrintable(picture)));
+        QCOMPARE(control->picture().size(), genuineSize);
         // The measure sees a large picture's own pages, so the limit below is not blind.
         // The address sanitizer's allocator keeps freed memory resident and
         // hands it out again, so there a new picture may add no pages at all.
@@ -506,7 +506,7 @@ void HostileFilesTest::picture()
             QVERIFY2(shown.startsWith(message) && shown.size() > message.size() + 1, qPrintable(shown));
         else
             QCOMPARE(shown, message);
-        QCOMPARE(control->Picture(), before);
+        QCOMPARE(control->picture(), before);
         QCOMPARE(control->isVisible(), visibleBefore);
     }
     // The click that shows a hero's picture also reads the background of

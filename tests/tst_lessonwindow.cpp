@@ -13,7 +13,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -418,7 +417,7 @@ void LessonWindowTest::leaveAfterPlayIsHeldBack()
     QVERIFY(bai2->choi->Visible());
     QVERIFY(!bai2->choigame->Visible());
     QVERIFY(!bai2->bxh->Visible());
-    QCOMPARE(bai2->nen->Picture().size(), QSize(823, 480));
+    QCOMPARE(bai2->nen->picture().size(), QSize(823, 480));
 }
 
 void LessonWindowTest::result_data()
@@ -426,18 +425,15 @@ void LessonWindowTest::result_data()
     QTest::addColumn<bool>("retype");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("underlined"); // index in `shown`, or -1
 
-    QTest::newRow("untouched prompt") << false << QString() << prompt << prompt << -1;
-    QTest::newRow("emptied box") << true << QString() << QString() << QString() << -1;
-    QTest::newRow("Vietnamese name") << true << "Nguyễn Thị Lan" << "Nguyễn Thị Lan" << "Nguyễn Thị Lan" << -1;
-    QTest::newRow("spaces kept") << true << "  Lan  " << "  Lan  " << "  Lan  " << -1;
-    QTest::newRow("single ampersand") << true << "Lan&Anh" << "Lan&Anh" << "LanAnh" << 3;
-    QTest::newRow("double ampersand") << true << "Lan&&Anh" << "Lan&&Anh" << "Lan&Anh" << -1;
-    QTest::newRow("markup") << true << "<b>Lan</b>" << "<b>Lan</b>" << "<b>Lan</b>" << -1;
+    // What a "&" in the name does is the control layer's table (tst_controls).
+    QTest::newRow("untouched prompt") << false << QString() << prompt;
+    QTest::newRow("emptied box") << true << QString() << QString();
+    QTest::newRow("Vietnamese name") << true << "Nguyễn Thị Lan" << "Nguyễn Thị Lan";
+    QTest::newRow("spaces kept") << true << "  Lan  " << "  Lan  ";
+    QTest::newRow("markup") << true << "<b>Lan</b>" << "<b>Lan</b>";
     const QString longName = QStringLiteral("Nguyễn Thị Minh Khai Trần Hưng Đạo Lê Lợi Hai Bà Trưng Quang Trung");
-    QTest::newRow("long name") << true << longName << longName << longName << -1;
+    QTest::newRow("long name") << true << longName << longName;
 }
 
 void LessonWindowTest::result()
@@ -445,8 +441,6 @@ void LessonWindowTest::result()
     QFETCH(bool, retype);
     QFETCH(QString, typed);
     QFETCH(QString, name);
-    QFETCH(QString, shown);
-    QFETCH(int, underlined);
     Lesson lesson;
     lesson.game.writePicture(QStringLiteral("img/dienthoai.png"), {823, 480}, phoneColour);
     QVERIFY(lesson.open());
@@ -471,7 +465,7 @@ void LessonWindowTest::result()
     QCOMPARE(bai2->size(), QSize(823, 500));
     QVERIFY(lesson.game.reporter.messages.isEmpty());
 
-    const QString shownCaption = QStringLiteral("Tên bạn : ") + shown;
+    const QString shownCaption = QStringLiteral("Tên bạn : ") + name;
     const QFont &font = bai2->tennv->font();
     QVERIFY2(bai2->tennv->width() >= QFontMetrics(font).horizontalAdvance(shownCaption),
              qPrintable(QStringLiteral("label %1 px wide").arg(bai2->tennv->width())));
@@ -482,22 +476,7 @@ void LessonWindowTest::result()
     drawPlainText(expected, nameLabelAt, shownCaption, font, pen);
     drawPlainText(expected, scoreLabelAt, QStringLiteral("0"), bai2->diemnv->font(), pen);
     const QList<QPoint> changed = differences(screenOf(bai2), expected);
-    if (underlined < 0) {
-        QCOMPARE(changed.value(0, noDifference), noDifference);
-        return;
-    }
-    // Only an underline beneath the character that followed the "&".
-    const QFontMetrics metrics(font);
-    const int prefix = QStringLiteral("Tên bạn : ").size();
-    const int left = nameLabelAt.x() + metrics.horizontalAdvance(shownCaption.left(prefix + underlined));
-    const int right = nameLabelAt.x() + metrics.horizontalAdvance(shownCaption.left(prefix + underlined + 1));
-    const QRect underline(QPoint(left - 1, nameLabelAt.y() + metrics.ascent()),
-                          QPoint(right + 1, nameLabelAt.y() + metrics.height()));
-    QVERIFY(!changed.isEmpty());
-    QList<QPoint> elsewhere;
-    std::copy_if(changed.begin(), changed.end(), std::back_inserter(elsewhere),
-                 [&](QPoint point) { return !underline.contains(point); });
-    QCOMPARE(elsewhere, QList<QPoint>());
+    QCOMPARE(changed.value(0, noDifference), noDifference);
 }
 
 void LessonWindowTest::hideAndShowKeepScreen_data()
@@ -561,7 +540,7 @@ void LessonWindowTest::startBackgroundMissing()
 
     QCOMPARE(lesson.game.reporter.messages, messages);
     QCOMPARE(baihoc2::diem, quint16(0));
-    QCOMPARE(bai2->nen->Picture().size(), QSize(823, 480));
+    QCOMPARE(bai2->nen->picture().size(), QSize(823, 480));
     QImage expected = flat({1000, 604}, bai2->palette().color(QPalette::Window));
     drawPicture(expected, bai2->nen->geometry(), embedded("bai2_nen.png"));
     drawPicture(expected, choigameRect, embedded("choigame.bmp"));

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
-#include <QtMath>
 
 #include <algorithm>
 
@@ -347,22 +346,18 @@ void MainWindowTest::profiles()
 void MainWindowTest::heroNameDrawing_data()
 {
     QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<QString>("drawn");
-    QTest::addColumn<int>("underlined"); // index in drawn, or -1
 
-    QTest::newRow("single ampersand") << QByteArray("A&nh") << "Anh" << 1;
-    QTest::newRow("double ampersand") << QByteArray("A&&nh") << "A&nh" << -1;
-    QTest::newRow("only a double ampersand") << QByteArray("&&") << "&" << -1;
-    QTest::newRow("markup") << QByteArray("<b>x</b>") << "<b>x</b>" << -1;
+    QTest::newRow("Vietnamese") << QByteArray("Nguyễn Ngọc Ánh");
+    QTest::newRow("markup") << QByteArray("<b>x</b>");
 }
 
 // The name label against the same text drawn plainly by Qt in the label's
-// font and yellow, on the menu's background.
+// font and yellow, on the menu's background. What a "&" in a caption does
+// is the control layer's table (tst_controls).
 void MainWindowTest::heroNameDrawing()
 {
     QFETCH(QByteArray, name);
-    QFETCH(QString, drawn);
-    QFETCH(int, underlined);
+    const QString drawn = QString::fromUtf8(name);
 
     GameFixture game;
     game.writeProfile(name + "\ntrai\n1\n");
@@ -393,20 +388,7 @@ void MainWindowTest::heroNameDrawing()
                 differences |= QRect(x, y, 1, 1);
         }
     }
-    if (underlined < 0) {
-        QCOMPARE(differences, QRect());
-    } else {
-        // The underline starts and ends between pixels, which it partly covers.
-        const QFontMetricsF exact(label->font());
-        const int left = qFloor(exact.horizontalAdvance(prefix + drawn.left(underlined)));
-        const int right = qCeil(exact.horizontalAdvance(prefix + drawn.left(underlined + 1)));
-        const QRect underline(left, metrics.ascent(), right - left, label->height() - metrics.ascent());
-        QVERIFY2(!differences.isEmpty(), "no underline drawn");
-        QVERIFY2(underline.contains(differences),
-                 qPrintable(QStringLiteral("drawn differently at (%1,%2) %3x%4")
-                                .arg(differences.x()).arg(differences.y())
-                                .arg(differences.width()).arg(differences.height())));
-    }
+    QCOMPARE(differences, QRect());
 }
 
 // An entry's colour as the game holds it ($00BBGGRR) and as it is drawn.

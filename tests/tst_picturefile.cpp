@@ -176,7 +176,7 @@ void PictureFileTest::load()
 void PictureFileTest::failedSwapKeepsControl()
 {
     TImage image(nullptr);
-    image.AutoSize = true;
+    image.setAutoSize(true);
     image.setGeometry(5, 6, 7, 8);
     write(QStringLiteral("img/good.bmp"), encoded({30, 20}, Qt::red, "BMP"));
     write(QStringLiteral("img/bad.bmp"), "not a picture");
@@ -186,7 +186,7 @@ void PictureFileTest::failedSwapKeepsControl()
     for (const char *path : {"img\\bad.bmp", "img\\none.bmp"}) {
         QVERIFY_THROWS_EXCEPTION(GameError, image.LoadFromFile(path));
         QCOMPARE(image.geometry(), QRect(5, 6, 30, 20));
-        QCOMPARE(image.Picture().pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(image.picture().pixelColor(0, 0), QColor(Qt::red));
         QVERIFY(image.Visible());
     }
 }
@@ -196,7 +196,7 @@ void PictureFileTest::autoSizeTakesPictureSize()
     write(QStringLiteral("img/wide.bmp"), encoded({80, 10}, Qt::red, "BMP"));
     TImage fixed(nullptr);
     TImage sized(nullptr);
-    sized.AutoSize = true;
+    sized.setAutoSize(true);
     for (TImage *image : {&fixed, &sized}) {
         image->setGeometry(3, -1, 40, 40);
         image->LoadFromFile("img\\wide.bmp");
@@ -210,10 +210,10 @@ void PictureFileTest::everySwapReadsTheFileAgain()
     TImage image(nullptr);
     write(QStringLiteral("img/hover.bmp"), encoded({10, 10}, Qt::red, "BMP"));
     image.LoadFromFile("img\\hover.bmp");
-    QCOMPARE(image.Picture().pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(image.picture().pixelColor(0, 0), QColor(Qt::red));
     write(QStringLiteral("img/hover.bmp"), encoded({10, 10}, Qt::green, "BMP"));
     image.LoadFromFile("img\\hover.bmp");
-    QCOMPARE(image.Picture().pixelColor(0, 0), QColor(Qt::green));
+    QCOMPARE(image.picture().pixelColor(0, 0), QColor(Qt::green));
 }
 
 void PictureFileTest::bitmapTransparency_data()

@@ -109,7 +109,7 @@ void SoakTest::hoverCyclesOnPlayButton()
           timer.elapsed(), residentEarly, hoverCycles / 5, residentLate);
 
     QCOMPARE(game.reporter.messages, QStringList());
-    QCOMPARE(button->geometry(), QRect(776, 48, 202, 55));
+    QCOMPARE(button->geometry(), Tbai2::description.boundsOf(&Tbai2::choigame));
     QVERIFY(button->isVisible());
     QCOMPARE(seenAt(lesson, onButton), plain);
     // Under the address sanitizer the resident size creeps up by itself;

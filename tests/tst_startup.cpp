@@ -29,6 +29,7 @@ void StartupTest::windowSet()
     GameFixture game;
     game.start();
 
+    // Each window as its description designs it; only the main window shows.
     struct Expected
     {
         TForm *window;
@@ -37,9 +38,9 @@ void StartupTest::windowSet()
         bool visible;
     };
     const Expected windows[] = {
-        {main_window::index, "index", {211, 36, 1068, 589}, true},
-        {baihoc1::bai1, "Giới Thiệu Về Ngôn Ngữ Lập Trình", {349, 105, 863, 468}, false},
-        {baihoc2::bai2, "bai2", {161, 81, 1000, 604}, false},
+        {main_window::index, Tindex::description.caption, Tindex::description.bounds, true},
+        {baihoc1::bai1, Tbai1::description.caption, Tbai1::description.bounds, false},
+        {baihoc2::bai2, Tbai2::description.caption, Tbai2::description.bounds, false},
     };
     for (const Expected &w : windows) {
         QCOMPARE(w.window->windowTitle(), QString::fromUtf8(w.caption));
@@ -49,8 +50,8 @@ void StartupTest::windowSet()
     }
     QVERIFY(main_window::index->isMainForm);
     QVERIFY(!baihoc1::bai1->isMainForm);
-    QCOMPARE(baihoc1::bai1->Image1->geometry(), QRect(0, 0, 863, 468));
-    QVERIFY(baihoc1::bai1->Image1->Picture().isNull());
+    QCOMPARE(baihoc1::bai1->Image1->geometry(), Tbai1::description.boundsOf(&Tbai1::Image1));
+    QVERIFY(baihoc1::bai1->Image1->picture().isNull());
     QVERIFY(game.reporter.messages.isEmpty());
 }
 
@@ -62,7 +63,8 @@ void StartupTest::titleScreen()
     const QList<QWidget *> shown = main_window::index->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *control : shown)
         QCOMPARE(!control->isHidden(), control == main_window::index->nen || control == main_window::index->batdau);
-    QCOMPARE(main_window::index->nen->geometry(), QRect(0, -1, 1069, 590));
+    // The title picture is drawn at the background's designed size.
+    QCOMPARE(main_window::index->nen->geometry(), Tindex::description.boundsOf(&Tindex::nen));
 }
 
 void StartupTest::smallTitlePicture()

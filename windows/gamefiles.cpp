@@ -15,9 +15,7 @@ const std::vector<GameFile> &GameFile::all()
     static const QSize hero = index.boundsOf(&Tindex::nhanvat).size();
     static const QSize play = lesson.boundsOf(&Tbai2::choigame).size();
     static const QSize leaderboard = lesson.boundsOf(&Tbai2::bxh).size();
-    // The phone picture is drawn from the top-left corner of the 823 x 500
-    // phone screen and leaves a strip of window colour beneath it.
-    static const QSize phone(823, 480);
+    static const QSize phone = Tbai2::phonePictureSize;
     static const std::vector<GameFile> files = {
         {"img\\img.bmp", Kind::Bitmap, screen},
         {"img\\chonnv.bmp", Kind::Bitmap, screen},
@@ -37,5 +35,6 @@ const std::vector<GameFile> &GameFile::all()
 
 const char *GameFile::fileName() const
 {
-    return std::strrchr(path, '\\') + 1;
+    const char *separator = std::strrchr(path, '\\');
+    return separator ? separator + 1 : path;
 }

@@ -21,7 +21,8 @@ struct GameFile
     QSize size; // empty for the profile
 
     static const std::vector<GameFile> &all();
-    // The file's name alone, as under img/: "nen1.bmp".
+    // The file's name alone, as under img/: "nen1.bmp"; the whole path
+    // when it names no folder.
     const char *fileName() const;
 };
 

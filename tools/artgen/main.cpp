@@ -44,6 +44,18 @@ const GameFile *findGameFile(std::string_view path)
     return nullptr;
 }
 
+// Where a built-in picture that a window description names lies in the
+// source folder: ":/pictures/batdau.bmp" is resources/batdau.bmp.
+template<class Form>
+QString builtInFile(const FormDescription<Form> &description, TImage *Form::*field)
+{
+    const QString name = QString::fromUtf8(description.pictureOf(field));
+    const QString prefix = QStringLiteral(":/pictures/");
+    if (!name.startsWith(prefix))
+        return QString();
+    return QStringLiteral("resources/") + name.mid(prefix.size());
+}
+
 QString sizeText(const QSize &size)
 {
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
@@ -126,19 +138,33 @@ QString drawBuiltIn(ArtWriter &out, const Backgrounds &screens)
 
     const auto &chooser = screens.chooser;
     const auto &lesson = screens.lesson;
-    const bool ok = out.saveBmp(QStringLiteral("resources/index_nen.bmp"), ScreenArt::windowBackground())
-        && out.saveBmp(QStringLiteral("resources/batdau.bmp"), ButtonArt::start(start.size()))
-        && out.saveBmp(QStringLiteral("resources/taonv.bmp"),
-                       HeroArt::createHeroPicture(chooser.copy(QRect(createHero.topLeft(), createHeroPicture)),
-                                                  createHero.size()))
+    const auto &index = Tindex::description;
+    const auto &bai2 = Tbai2::description;
+    // Each picture under the name its window's description gives it; the
+    // lesson's go button shows the start button of the main window.
+    const std::pair<QString, std::function<QImage()>> pictures[] = {
+        {builtInFile(index, &Tindex::nen), [] { return ScreenArt::windowBackground(); }},
+        {builtInFile(index, &Tindex::batdau), [&] { return ButtonArt::start(start.size()); }},
+        {builtInFile(index, &Tindex::taonv), [&] {
+             return HeroArt::createHeroPicture(chooser.copy(QRect(createHero.topLeft(), createHeroPicture)),
+                                               createHero.size()); }},
         // The lesson window starts with the same phone as the name entry, its screen blank.
-        && out.savePng(QStringLiteral("resources/bai2_nen.png"), PhoneArt::dizzy(phone->size))
-        && out.saveBmp(QStringLiteral("resources/choigame.bmp"),
-                       ButtonArt::lessonButton(lesson.copy(playPicture), playText, Icon::Play, false))
-        && out.saveBmp(QStringLiteral("resources/bxh.bmp"),
-                       ButtonArt::lessonButton(lesson.copy(leaderboardPicture), leaderboardText,
-                                               Icon::Trophy, false));
-    return ok ? QString() : out.lastError();
+        {builtInFile(bai2, &Tbai2::nen), [&] { return PhoneArt::dizzy(phone->size); }},
+        {builtInFile(bai2, &Tbai2::choigame), [&] {
+             return ButtonArt::lessonButton(lesson.copy(playPicture), playText, Icon::Play, false); }},
+        {builtInFile(bai2, &Tbai2::bxh), [&] {
+             return ButtonArt::lessonButton(lesson.copy(leaderboardPicture), leaderboardText, Icon::Trophy,
+                                            false); }},
+    };
+    for (const auto &[file, draw] : pictures) {
+        if (file.isEmpty())
+            return QStringLiteral("a control drawn here has no built-in picture in its window's description");
+        const QImage picture = draw();
+        const bool saved = file.endsWith(u".png") ? out.savePng(file, picture) : out.saveBmp(file, picture);
+        if (!saved)
+            return out.lastError();
+    }
+    return QString();
 }
 
 QString drawIcons(ArtWriter &out)

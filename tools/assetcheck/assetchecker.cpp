@@ -5,6 +5,7 @@
 #include "gamepath.h"
 #include "picturefile.h"
 #include "profilereader.h"
+#include "tlabel.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,19 +24,6 @@ QString sizeText(QSize size)
 QByteArray formatName(GameFile::Kind kind)
 {
     return kind == GameFile::Kind::Png ? "png" : "bmp";
-}
-
-// The name as the hero label draws it: "&&" is one "&", a single "&" is
-// not drawn and underlines the next letter.
-QString shownName(const QString &name)
-{
-    QString shown;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        if (name[i] == u'&' && ++i == name.size())
-            break;
-        shown += name[i];
-    }
-    return shown;
 }
 
 } // namespace
@@ -135,28 +123,29 @@ AssetChecker::Row AssetChecker::checkProfile(const GameFile &asset, const QStrin
     const QString size = bytes == 1 ? tr("1 byte") : tr("%1 bytes").arg(bytes);
     const QString name = QString::fromStdString(hero.ten);
     const QString summary = tr("hero \"%1\", %2, level %3")
-                                .arg(name, hero.gioitinh == "trai" ? tr("boy") : tr("girl"))
+                                .arg(name, hero.isBoy() ? tr("boy") : tr("girl"))
                                 .arg(hero.lv);
-    const QStringList warnings = heroWarnings(name, hero.gioitinh, writtenLevel);
+    const QStringList warnings = heroWarnings(hero, writtenLevel);
     if (warnings.isEmpty())
         return {file, Status::Ok, size, summary};
     return {file, Status::Warning, size, (QStringList{summary} + warnings).join(QStringLiteral("; "))};
 }
 
-QStringList AssetChecker::heroWarnings(const QString &name, const std::string &gender, std::uint32_t writtenLevel)
+QStringList AssetChecker::heroWarnings(const nhanvat &hero, std::uint32_t writtenLevel)
 {
+    const QString name = QString::fromStdString(hero.ten);
     QStringList warnings;
     if (name.isEmpty())
         warnings << tr("no hero name on the first line: the hero choice shows no hero");
     if (name.contains(u'&')) {
         warnings << tr("the name shows as \"%1\" (a single & is not shown but underlines the next letter, "
                        "&& shows one &)")
-                        .arg(shownName(name));
+                        .arg(TLabel::withoutMnemonics(name));
     }
-    if (gender != "trai" && gender != "gai") {
+    if (!hero.isBoy() && hero.gioitinh != "gai") {
         warnings << tr("the gender line is \"%1\", not exactly \"trai\", so the hero is a girl "
                        "(for a boy, write trai in lower case with no spaces)")
-                        .arg(QString::fromStdString(gender));
+                        .arg(QString::fromStdString(hero.gioitinh));
     }
     if (writtenLevel > 65535) {
         warnings << tr("the level in the file is %1, above 65535: the game keeps only the remainder "

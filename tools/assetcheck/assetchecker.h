@@ -3,6 +3,7 @@
 #define ASSETCHECKER_H
 
 #include "gamefiles.h"
+#include "nhanvat.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -10,7 +11,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <string>
 
 // Checks the game's files in the working directory the way the game reads
 // them: the same path mapping, picture decoding and profile reading. Files
@@ -43,7 +43,7 @@ private:
     static QString missingNote(const QString &native);
     static QString unopenableReason(const QString &native);
     static QString contentReason(const GameFile &asset, const QString &native);
-    static QStringList heroWarnings(const QString &name, const std::string &gender, std::uint32_t writtenLevel);
+    static QStringList heroWarnings(const nhanvat &hero, std::uint32_t writtenLevel);
 };
 
 #endif // ASSETCHECKER_H

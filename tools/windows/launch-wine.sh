@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the Windows program under Wine on a virtual X display with Qt's
 # "windows" platform plugin, in a copy of the assets folder:
-#  - the main window "index" has its visible outer corner at 211,36 and a
-#    client area of 1068x589 that shows the title screen;
+#  - the main window "index" has its visible outer corner and client area
+#    where its description puts them, and shows the title screen;
 #  - a click on the start button shows the hero-choice screen;
 #  - a click on the hero shows the menu, whose Vietnamese texts are drawn by
 #    the game's fonts (saved as menu.png for a person to look at);
@@ -12,13 +12,16 @@
 #    and the play button show the result;
 #  - without img/nen1.bmp the error dialog opens, and its Cancel button ends
 #    the program at once with status 0.
-#   launch-wine.sh GAME.exe WINDOWPROBE.exe ASSETS REFERENCE-SCREENS SHOTS-DIR
+# The places, sizes and click points come from the program's window
+# descriptions, printed by GAMELAYOUT.exe.
+#   launch-wine.sh GAME.exe WINDOWPROBE.exe GAMELAYOUT.exe ASSETS REFERENCE-SCREENS SHOTS-DIR
 set -euo pipefail
 game=$1
 probe=$2
-assets=$3
-reference=$4
-shots=$5
+gamelayout=$3
+assets=$4
+reference=$5
+shots=$6
 
 for tool in Xvfb wine xdotool import compare; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
@@ -50,6 +53,25 @@ fail() {
     echo "FAIL: $*"
     import -window root "$shots/failure.png" 2>/dev/null && echo "the screen is saved as $shots/failure.png"
     exit 1
+}
+
+# The windows' designed corners ("211,36"), client sizes ("1068x589") and
+# the centres of the controls clicked ("514 503"), by key: "index.client".
+declare -A layout
+while read -r key value; do
+    layout[$key]=$value
+done < <(wine "$gamelayout" | tr -d '\r')
+[ "${#layout[@]}" -gt 0 ] || fail "gamelayout printed nothing"
+# Called inside $(...), where fail's words would be taken as the value.
+designed() {
+    [ -n "${layout[$1]:-}" ] || { echo "FAIL: gamelayout printed no $1" >&2; exit 1; }
+    echo "${layout[$1]}"
+}
+# The screen point of a control's centre, from its window's client corner.
+at() {
+    local x y
+    read -r x y <<<"$(designed "$1")"
+    echo "$(($2 + x)) $(($3 + y))"
 }
 
 # Where the window with this title is: "frame L T W H client L T W H
@@ -111,19 +133,21 @@ echo "main window: $geometry"
 # left. A wrong place is reported at the end, after the other checks.
 visible_x=$((frame_x + border))
 misplaced=""
-[ "$visible_x,$frame_y" = "211,36" ] || misplaced="visible outer corner at $visible_x,$frame_y, expected 211,36"
-[ "${client_w}x${client_h}" = "1068x589" ] || fail "client area ${client_w}x${client_h}, expected 1068x589"
-echo "client area 1068x589 at $client_x,$client_y"
+corner=$(designed index.corner)
+[ "$visible_x,$frame_y" = "$corner" ] || misplaced="visible outer corner at $visible_x,$frame_y, expected $corner"
+[ "${client_w}x${client_h}" = "$(designed index.client)" ] \
+    || fail "client area ${client_w}x${client_h}, expected $(designed index.client)"
+echo "client area $(designed index.client) at $client_x,$client_y"
 
 expect_screen title 01-title.png
 # The title screen is not the hero-choice screen: the comparison can tell.
 [ "$(differing 02-hero-boy.png)" -ge $((client_w * client_h / 50)) ] \
     || fail "the title screen also passes for the hero-choice screen"
 
-xdotool mousemove $((client_x + 424 + 90)) $((client_y + 480 + 23)) click 1
+xdotool mousemove $(at index.batdau "$client_x" "$client_y") click 1
 expect_screen hero 02-hero-boy.png
 
-xdotool mousemove $((client_x + 152 + 87)) $((client_y + 200 + 148)) click 1
+xdotool mousemove $(at index.nhanvat "$client_x" "$client_y") click 1
 sleep 1
 import -window root -crop "${client_w}x${client_h}+${client_x}+${client_y}" +repage "$shots/menu.png"
 [ "$(differing 04-menu.png)" -lt $((client_w * client_h / 50)) ] || fail "the menu is not shown"
@@ -131,30 +155,30 @@ echo "ok: the menu screen is shown (saved as $shots/menu.png)"
 menu_x=$client_x
 menu_y=$client_y
 
-xdotool mousemove $((menu_x + 192 + 28)) $((menu_y + 200 + 26)) click 1
-locate "Giới Thiệu Về Ngôn Ngữ Lập Trình" 863x468
+xdotool mousemove $(at index.gioithieu "$menu_x" "$menu_y") click 1
+locate "Giới Thiệu Về Ngôn Ngữ Lập Trình" "$(designed bai1.client)"
 expect_screen introduction 05-introduction.png
 
 # The introduction covers the lesson's entry: it is closed as by its title
 # bar's close button. Wine takes a while to take its window off the screen,
 # and a click that comes before is lost: the menu must be seen whole first.
 LC_ALL=C.UTF-8 wine "$probe" --close "Giới Thiệu Về Ngôn Ngữ Lập Trình" 30 || fail "the introduction did not close"
-locate index 1068x589
-xdotool mousemove $((menu_x + 260 + 28)) $((menu_y + 200 + 26))
+locate index "$(designed index.client)"
+xdotool mousemove $(at index.bai2 "$menu_x" "$menu_y")
 expect_screen menu-again 04-menu.png
 xdotool click 1
-locate bai2 1000x604
+locate bai2 "$(designed bai2.client)"
 xdotool mousemove $((client_x + 10)) $((client_y + 10))
 expect_screen lesson 06-lesson.png
-xdotool mousemove $((client_x + 776 + 101)) $((client_y + 48 + 27))
+xdotool mousemove $(at bai2.choigame "$client_x" "$client_y")
 expect_screen lesson-play-hover 07-lesson-play-hover.png
 
 xdotool click 1
-locate bai2 823x500
+locate bai2 "$(designed bai2.phone)"
 expect_screen phone 08-phone.png
-xdotool mousemove $((client_x + 248 + 172)) $((client_y + 152 + 16)) click 1
+xdotool mousemove $(at bai2.nhapten "$client_x" "$client_y") click 1
 xdotool key ctrl+a type Lan
-xdotool mousemove $((client_x + 320 + 96)) $((client_y + 384 + 24)) click 1
+xdotool mousemove $(at bai2.choi "$client_x" "$client_y") click 1
 expect_screen result 09-result.png
 
 kill "$game_pid"
@@ -184,4 +208,4 @@ done
 [ "$status" = 0 ] || fail "Cancel in the error dialog: the program's status is $status, expected 0"
 echo "ok: Cancel in the error dialog ended the program with status 0"
 [ -z "$misplaced" ] || fail "$misplaced"
-echo "ok: visible outer corner at 211,36 (frame at $frame_x,$frame_y, border $border)"
+echo "ok: visible outer corner at $corner (frame at $frame_x,$frame_y, border $border)"

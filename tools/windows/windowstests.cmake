@@ -14,6 +14,6 @@ add_executable(windowprobe ${windows_tools}/windowprobe.cpp)
 target_link_options(windowprobe PRIVATE -municode)
 
 add_test(NAME launch_wine COMMAND ${windows_tools}/launch-wine.sh
-    $<TARGET_FILE:hoclaptrinh> $<TARGET_FILE:windowprobe> ${PROJECT_SOURCE_DIR}/assets
+    $<TARGET_FILE:hoclaptrinh> $<TARGET_FILE:windowprobe> $<TARGET_FILE:gamelayout> ${PROJECT_SOURCE_DIR}/assets
     ${PROJECT_SOURCE_DIR}/docs/screens ${CMAKE_CURRENT_BINARY_DIR}/launch-wine)
 set_tests_properties(launch_wine PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)

@@ -10,6 +10,8 @@ class TImage;
 // The introduction window: an empty picture area under its caption.
 class Tbai1 : public TForm
 {
+    Q_OBJECT
+
 public:
     Tbai1();
 

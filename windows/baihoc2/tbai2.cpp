@@ -80,7 +80,7 @@ void Tbai2::VoGame()
     bxh->setVisible(false);
     nhapten->setVisible(true);
     nen->LoadFromFile("img\\dienthoai.png");
-    setClientWidth(823);
-    setClientHeight(500);
+    setClientWidth(phoneClientSize.width());
+    setClientHeight(phoneClientSize.height());
     choi->setVisible(true);
 }

@@ -5,6 +5,7 @@
 #include "formdescription.h"
 #include "tform.h"
 
+#include <QSize>
 #include <QString>
 
 class TEdit;
@@ -15,10 +16,17 @@ class TLabel;
 // a phone screen with a name box, then the player's name and score.
 class Tbai2 : public TForm
 {
+    Q_OBJECT
+
 public:
     Tbai2();
 
     static const FormDescription<Tbai2> description;
+    // The phone screen: the window's client size while it shows, and the
+    // phone picture, drawn from its top-left corner, which leaves a strip
+    // of window colour beneath it.
+    static constexpr QSize phoneClientSize{823, 500};
+    static constexpr QSize phonePictureSize{823, 480};
 
     TImage *choigame = nullptr;
     TImage *bxh = nullptr;

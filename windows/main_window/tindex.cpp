@@ -91,7 +91,7 @@ void Tindex::StartGame()
     moi = LoadNV("data\\nv.kimobaravu");
     main_window::nv = moi;
     if (!main_window::nv.ten.empty())
-        nhanvat->LoadFromFile(main_window::nv.gioitinh == "trai" ? "img\\trai.bmp" : "img\\gai.bmp");
+        nhanvat->LoadFromFile(main_window::nv.isBoy() ? "img\\trai.bmp" : "img\\gai.bmp");
     nhanvat->setVisible(true);
     taonv->setVisible(true);
     batdau->setVisible(false);

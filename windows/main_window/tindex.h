@@ -15,6 +15,8 @@ class TLabel;
 // by showing, hiding and re-filling the same ten controls.
 class Tindex : public TForm
 {
+    Q_OBJECT
+
 public:
     Tindex();
 
@@ -46,6 +48,9 @@ public:
 
     void IntGame();
     void StartGame();
+    // The hero record type and the hero picture control share the name
+    // nhanvat; inside the class the name is the control, so the record is
+    // written ::nhanvat.
     ::nhanvat LoadNV(const std::string &path);
     void HienMenu();
 };

@@ -3,10 +3,7 @@
 
 #include <QPainter>
 
-namespace {
-
-// The text as the label draws it: "&&" is one "&", a single "&" is not drawn.
-QString withoutMnemonics(const QString &text)
+QString TLabel::withoutMnemonics(const QString &text)
 {
     QString result;
     result.reserve(text.size());
@@ -18,17 +15,11 @@ QString withoutMnemonics(const QString &text)
     return result;
 }
 
-} // namespace
-
 TLabel::TLabel(QWidget *parent)
     : TControl(parent, QAccessible::StaticText)
 {
 }
 
-// With the keyboard focus a label shows what it shows under the mouse:
-// gaining it runs the mouse-enter handler, losing it the mouse-leave
-// handler. A picture button does not: its hover picture is read from disk
-// on every enter, and the focus ring already marks it.
 void TLabel::focusInEvent(QFocusEvent *event)
 {
     if (onMouseEnter)
@@ -47,7 +38,36 @@ void TLabel::setCaption(const QString &text)
 {
     caption = text;
     setAccessibleName(withoutMnemonics(shownText()));
-    if (AutoSize)
+    textChanged();
+}
+
+void TLabel::setTransparent(bool value)
+{
+    transparent = value;
+    update();
+}
+
+void TLabel::setAutoSize(bool value)
+{
+    sizedToText = value;
+    textChanged();
+}
+
+void TLabel::setWordWrap(bool value)
+{
+    wrapped = value;
+    textChanged();
+}
+
+void TLabel::setAlignment(Qt::Alignment value)
+{
+    aligned = value;
+    textChanged();
+}
+
+void TLabel::textChanged()
+{
+    if (sizedToText)
         resize(sizeHint());
     update();
 }
@@ -73,8 +93,8 @@ QString TLabel::shownText() const
 
 int TLabel::textFlags() const
 {
-    int flags = Qt::TextShowMnemonic | Qt::AlignTop | int(Alignment);
-    if (WordWrap)
+    int flags = Qt::TextShowMnemonic | Qt::AlignTop | int(aligned);
+    if (wrapped)
         flags |= Qt::TextWordWrap;
     return flags;
 }
@@ -82,7 +102,7 @@ int TLabel::textFlags() const
 void TLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!Transparent)
+    if (!transparent)
         painter.fillRect(rect(), toQColor(color));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect(), textFlags(), shownText());

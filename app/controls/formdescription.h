@@ -99,6 +99,16 @@ struct FormDescription
         }
         return {};
     }
+
+    // The built-in picture a picture control starts with, or nullptr.
+    const char *pictureOf(TImage *Form::*field) const
+    {
+        for (const ControlRow<Form> &row : controls) {
+            if (const auto *image = std::get_if<ImageRow<Form>>(&row); image && image->field == field)
+                return image->picture;
+        }
+        return nullptr;
+    }
 };
 
 #endif // FORMDESCRIPTION_H

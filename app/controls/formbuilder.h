@@ -46,7 +46,7 @@ private:
         image->setGeometry(row.bounds);
         if (row.picture)
             image->setEmbeddedPicture(QString::fromUtf8(row.picture));
-        image->AutoSize = row.autoSize;
+        image->setAutoSize(row.autoSize);
         image->setAccessibleRole(row.accessibleRole);
         if (row.accessibleName)
             image->setAccessibleName(QString::fromUtf8(row.accessibleName));
@@ -61,11 +61,11 @@ private:
         form->*row.field = label;
         label->setGeometry(row.bounds);
         applyFont(label, row.font);
-        label->Transparent = row.transparent;
+        label->setTransparent(row.transparent);
         label->setColor(row.color);
-        label->AutoSize = row.autoSize;
-        label->WordWrap = row.wordWrap;
-        label->Alignment = row.alignment;
+        label->setAutoSize(row.autoSize);
+        label->setWordWrap(row.wordWrap);
+        label->setAlignment(row.alignment);
         label->setAccessibleRole(row.accessibleRole);
         label->setCaption(QString::fromUtf8(row.caption));
         bindEvents(form, label, row);

@@ -19,25 +19,30 @@ public:
     explicit TImage(QWidget *parent);
 
     // The picture shown, decoded here first if it is a built-in one.
-    const QImage &Picture();
+    const QImage &picture();
     void setPicture(const QImage &image);
 
     // A picture built into the program, decoded only when it is first
     // needed: most of them are replaced by a file before they are ever seen.
+    // A name that is not built in, or a built-in picture that cannot be
+    // decoded, is a fault of the program itself: it stops with the name.
     void setEmbeddedPicture(const QString &resource);
 
     // Reads the file again on every call. On failure throws, and the control
     // keeps its picture, size and visibility.
     void LoadFromFile(std::string_view writtenPath);
 
-    bool AutoSize = false;
+    // Whether the control takes the size of every picture it is given.
+    bool autoSize() const { return sizedToPicture; }
+    void setAutoSize(bool value);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage picture;
+    QImage shown;
     QString embedded; // a built-in picture not decoded yet
+    bool sizedToPicture = false;
 };
 
 #endif // TIMAGE_H

@@ -6,10 +6,10 @@
 #include "tcontrol.h"
 
 // A plain-text caption. A single "&" is not drawn and underlines the next
-// character; "&&" draws one "&". With AutoSize the label takes the size of
+// character; "&&" draws one "&". With autoSize the label takes the size of
 // its text, growing from its top-left corner; otherwise its size is fixed
-// and, with WordWrap, words wrap within it. A transparent label paints no
-// background.
+// and, with wordWrap, words wrap within it. A transparent label paints no
+// background. Each setter takes effect at once.
 //
 // A label's hover feedback (its colour, the text it puts elsewhere) shows
 // with the keyboard focus too. Pictures keep theirs for the mouse: a hover
@@ -27,10 +27,18 @@ public:
     TColor Color() const { return color; }
     void setColor(TColor value);
 
-    bool Transparent = true;
-    bool AutoSize = true;
-    bool WordWrap = false;
-    Qt::Alignment Alignment = Qt::AlignLeft;
+    bool isTransparent() const { return transparent; }
+    void setTransparent(bool value);
+    bool autoSize() const { return sizedToText; }
+    void setAutoSize(bool value);
+    bool wordWrap() const { return wrapped; }
+    void setWordWrap(bool value);
+    Qt::Alignment alignment() const { return aligned; }
+    void setAlignment(Qt::Alignment value);
+
+    // The text as a label draws it: "&&" is one "&", a single "&" is not
+    // drawn.
+    static QString withoutMnemonics(const QString &text);
 
     // Captions longer than this are drawn cut short: nothing beyond it could
     // fit on any screen, and laying out megabytes of text would freeze the
@@ -47,9 +55,14 @@ protected:
 private:
     QString shownText() const;
     int textFlags() const;
+    void textChanged();
 
     QString caption;
     TColor color = clSilver;
+    bool transparent = true;
+    bool sizedToText = true;
+    bool wrapped = false;
+    Qt::Alignment aligned = Qt::AlignLeft;
 };
 
 #endif // TLABEL_H
