@@ -44,5 +44,4 @@ void TImage::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (!Picture().isNull())
         painter.drawImage(0, 0, picture);
-    paintFocusRing(painter);
 }

@@ -10,6 +10,7 @@
 #include "tlabel.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -29,6 +30,14 @@ QString nameOf(QWidget *control)
     return accessible(control)->text(QAccessible::Name);
 }
 
+QString textOf(QWidget *control)
+{
+    QAccessibleTextInterface *text = accessible(control)->textInterface();
+    if (!text)
+        return QStringLiteral("no text interface");
+    return text->text(0, text->characterCount());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ControlOf)
@@ -44,6 +53,7 @@ private Q_SLOTS:
     void captionAsDrawn_data();
     void captionAsDrawn();
     void namesFollowThePlay();
+    void windowsAndProgram();
 };
 
 void AccessibilityTest::controls_data()
@@ -68,7 +78,7 @@ void AccessibilityTest::controls_data()
     QTest::newRow("index thoat") << ControlOf([]() -> QWidget * { return main_window::index->thoat; })
                                  << "Thoát Game" << button;
     QTest::newRow("index gioithieu") << ControlOf([]() -> QWidget * { return main_window::index->gioithieu; })
-                                     << "Giới thiệu\nPascal" << button;
+                                     << "Giới thiệu Pascal" << button;
     QTest::newRow("index bai2") << ControlOf([]() -> QWidget * { return main_window::index->bai2; })
                                 << "Bài 1" << button;
     QTest::newRow("bai1 Image1") << ControlOf([]() -> QWidget * { return baihoc1::bai1->Image1; })
@@ -80,7 +90,7 @@ void AccessibilityTest::controls_data()
     QTest::newRow("bai2 bxh") << ControlOf([]() -> QWidget * { return baihoc2::bai2->bxh; })
                               << "bảng xếp hạng" << button;
     QTest::newRow("bai2 choi") << ControlOf([]() -> QWidget * { return baihoc2::bai2->choi; })
-                               << "Chơi" << button;
+                               << "Chiến Thôi!" << button;
     QTest::newRow("bai2 nhapten") << ControlOf([]() -> QWidget * { return baihoc2::bai2->nhapten; })
                                   << "Nhập tên" << int(QAccessible::EditableText);
     QTest::newRow("bai2 tennv") << ControlOf([]() -> QWidget * { return baihoc2::bai2->tennv; })
@@ -107,15 +117,18 @@ void AccessibilityTest::captionAsDrawn_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text"); // as the Text interface reads it
 
-    QTest::newRow("plain") << "Bài học" << "Bài học";
-    QTest::newRow("mnemonic") << "&Chơi" << "Chơi";
-    QTest::newRow("doubled ampersand") << "Tôm && Cua" << "Tôm & Cua";
-    QTest::newRow("three ampersands") << "a&&&b" << "a&b";
-    QTest::newRow("trailing ampersand") << "Chơi&" << "Chơi";
-    QTest::newRow("line breaks") << "dòng 1\r\ndòng 2\rdòng 3" << "dòng 1\ndòng 2\ndòng 3";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("plain") << "Bài học" << "Bài học" << "Bài học";
+    QTest::newRow("mnemonic") << "&Chơi" << "Chơi" << "Chơi";
+    QTest::newRow("doubled ampersand") << "Tôm && Cua" << "Tôm & Cua" << "Tôm & Cua";
+    QTest::newRow("three ampersands") << "a&&&b" << "a&b" << "a&b";
+    QTest::newRow("trailing ampersand") << "Chơi&" << "Chơi" << "Chơi";
+    QTest::newRow("line breaks") << "dòng 1\r\ndòng 2\rdòng 3" << "dòng 1 dòng 2 dòng 3"
+                                 << "dòng 1\ndòng 2\ndòng 3";
+    QTest::newRow("empty") << "" << "" << "";
     QTest::newRow("longer than shown") << QString(TLabel::maxShownLength + 500, u'ơ')
+                                       << QString(TLabel::maxShownLength, u'ơ')
                                        << QString(TLabel::maxShownLength, u'ơ');
 }
 
@@ -123,6 +136,7 @@ void AccessibilityTest::captionAsDrawn()
 {
     QFETCH(QString, caption);
     QFETCH(QString, name);
+    QFETCH(QString, text);
 
     GameFixture game;
     game.start();
@@ -130,6 +144,9 @@ void AccessibilityTest::captionAsDrawn()
     label->setCaption(caption);
     QCOMPARE(nameOf(label), name);
     QCOMPARE(accessible(label)->role(), QAccessible::StaticText);
+    QCOMPARE(textOf(label), text);
+    QAccessibleTextInterface *interface = accessible(label)->textInterface();
+    QCOMPARE(interface->text(1, 3), text.mid(1, 2));
 }
 
 // Through the game: the hero choice, the menu with the first lesson's entry
@@ -170,6 +187,25 @@ void AccessibilityTest::namesFollowThePlay()
     QCOMPARE(nameOf(lesson->tennv), QStringLiteral("Tên bạn : Lan"));
     QCOMPARE(nameOf(lesson->diemnv), QStringLiteral("0"));
     QVERIFY(game.reporter.messages.isEmpty());
+}
+
+// Windows are frames, the program is named as its main window, and a
+// button's press has no key binding of its own for a screen reader to add.
+void AccessibilityTest::windowsAndProgram()
+{
+    GameFixture game;
+    game.start();
+    for (QWidget *window : {static_cast<QWidget *>(main_window::index), static_cast<QWidget *>(baihoc1::bai1),
+                            static_cast<QWidget *>(baihoc2::bai2)})
+        QCOMPARE(accessible(window)->role(), QAccessible::Window);
+    QAccessibleInterface *program = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(program);
+    QCOMPARE(program->text(QAccessible::Name), QStringLiteral("Học lập trình"));
+    QCOMPARE(program->role(), QAccessible::Application);
+
+    QAccessibleActionInterface *actions = accessible(main_window::index->batdau)->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList());
 }
 
 QTEST_MAIN(AccessibilityTest)

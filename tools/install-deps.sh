@@ -10,7 +10,8 @@ set -eu
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev fonts-dejavu-core fonts-dejavu-extra)
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb x11-utils clang libclang-rt-14-dev desktop-file-utils lintian appstream dpkg-dev file imagemagick)
+    packages+=(xvfb x11-utils clang libclang-rt-14-dev desktop-file-utils lintian appstream dpkg-dev file imagemagick
+               dbus-daemon at-spi2-core python3-pyatspi openbox)
 fi
 if [ "${1:-}" = "--windows" ]; then
     packages+=(qt6-base-dev-tools dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
