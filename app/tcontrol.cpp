@@ -124,10 +124,8 @@ void TControl::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void TControl::focusInEvent(QFocusEvent *event)
+void TControl::focusInEvent(QFocusEvent *)
 {
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        keyboard = true;
     updateFocus();
 }
 
@@ -140,8 +138,11 @@ void TControl::focusOutEvent(QFocusEvent *)
 // player now uses the keyboard and sees where the focus is.
 bool TControl::focusNextPrevChild(bool next)
 {
-    keyboard = true;
-    updateFocus();
+    // Qt moves the focus on this way from a control being hidden too.
+    if (isVisible()) {
+        keyboard = true;
+        updateFocus();
+    }
     return QWidget::focusNextPrevChild(next);
 }
 

@@ -92,3 +92,13 @@ void TForm::keyPressEvent(QKeyEvent *event)
     }
     QWidget::keyPressEvent(event);
 }
+
+// Tab and Shift+Tab from a text box, or from the window itself, start the
+// keyboard's focus ring; Qt's own move away from a box being hidden does not.
+bool TForm::focusNextPrevChild(bool next)
+{
+    const QWidget *focused = focusWidget();
+    if (!focused || focused->isVisible())
+        TControl::setKeyboardInUse(true);
+    return QWidget::focusNextPrevChild(next);
+}
