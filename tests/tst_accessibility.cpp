@@ -10,6 +10,7 @@
 #include "tlabel.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -27,6 +28,14 @@ QString nameOf(QWidget *control)
     return accessible(control)->text(QAccessible::Name);
 }
 
+QString textOf(QWidget *control)
+{
+    QAccessibleTextInterface *text = accessible(control)->textInterface();
+    if (!text)
+        return QStringLiteral("no text interface");
+    return text->text(0, text->characterCount());
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -39,6 +48,7 @@ private Q_SLOTS:
     void captionAsDrawn_data();
     void captionAsDrawn();
     void namesFollowThePlay();
+    void windowsAndProgram();
 };
 
 // Every window has a name. Every control that takes a click is a named
@@ -85,12 +95,15 @@ void AccessibilityTest::captionAsDrawn_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text"); // as the Text interface reads it
 
     // What a "&" does to the name is the control layer's table (tst_controls).
-    QTest::newRow("plain") << "Bài học" << "Bài học";
-    QTest::newRow("line breaks") << "dòng 1\r\ndòng 2\rdòng 3" << "dòng 1\ndòng 2\ndòng 3";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("plain") << "Bài học" << "Bài học" << "Bài học";
+    QTest::newRow("line breaks") << "dòng 1\r\ndòng 2\rdòng 3" << "dòng 1 dòng 2 dòng 3"
+                                 << "dòng 1\ndòng 2\ndòng 3";
+    QTest::newRow("empty") << "" << "" << "";
     QTest::newRow("longer than shown") << QString(TLabel::maxShownLength + 500, u'ơ')
+                                       << QString(TLabel::maxShownLength, u'ơ')
                                        << QString(TLabel::maxShownLength, u'ơ');
 }
 
@@ -98,6 +111,7 @@ void AccessibilityTest::captionAsDrawn()
 {
     QFETCH(QString, caption);
     QFETCH(QString, name);
+    QFETCH(QString, text);
 
     GameFixture game;
     game.start();
@@ -105,6 +119,9 @@ void AccessibilityTest::captionAsDrawn()
     label->setCaption(caption);
     QCOMPARE(nameOf(label), name);
     QCOMPARE(accessible(label)->role(), QAccessible::StaticText);
+    QCOMPARE(textOf(label), text);
+    QAccessibleTextInterface *interface = accessible(label)->textInterface();
+    QCOMPARE(interface->text(1, 3), text.mid(1, 2));
 }
 
 // Through the game: the hero choice, the menu with the first lesson's entry
@@ -145,6 +162,25 @@ void AccessibilityTest::namesFollowThePlay()
     QCOMPARE(nameOf(lesson->tennv), QStringLiteral("Tên bạn : Lan"));
     QCOMPARE(nameOf(lesson->diemnv), QStringLiteral("0"));
     QVERIFY(game.reporter.messages.isEmpty());
+}
+
+// Windows are frames, the program is named as its main window, and a
+// button's press has no key binding of its own for a screen reader to add.
+void AccessibilityTest::windowsAndProgram()
+{
+    GameFixture game;
+    game.start();
+    for (QWidget *window : {static_cast<QWidget *>(main_window::index), static_cast<QWidget *>(baihoc1::bai1),
+                            static_cast<QWidget *>(baihoc2::bai2)})
+        QCOMPARE(accessible(window)->role(), QAccessible::Window);
+    QAccessibleInterface *program = QAccessible::queryAccessibleInterface(qApp);
+    QVERIFY(program);
+    QCOMPARE(program->text(QAccessible::Name), QStringLiteral("Học lập trình"));
+    QCOMPARE(program->role(), QAccessible::Application);
+
+    QAccessibleActionInterface *actions = accessible(main_window::index->batdau)->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList());
 }
 
 QTEST_MAIN(AccessibilityTest)

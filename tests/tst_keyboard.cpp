@@ -126,11 +126,12 @@ QImage shot(QWidget *window)
     return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The focus ring: black at the control's edge, white just inside.
+// The focus ring: black around the control, white just inside that, and
+// nothing of it over the control itself.
 bool ringAround(const QImage &window, const QRect &control)
 {
-    const QRect outer = control.adjusted(0, 0, -1, -1);
-    const QRect inner = control.adjusted(2, 2, -3, -3);
+    const QRect outer = control.adjusted(-4, -4, 3, 3);
+    const QRect inner = control.adjusted(-2, -2, 1, 1);
     for (const QPoint point : {outer.topLeft(), outer.bottomRight(), QPoint(outer.center().x(), outer.top() + 1)}) {
         if (window.pixelColor(point) != QColor(Qt::black))
             return false;
@@ -163,6 +164,7 @@ private Q_SLOTS:
     void pressAction();
     void windowNames_data();
     void windowNames();
+    void escapeCloses();
 };
 
 void KeyboardTest::initTestCase()
@@ -183,45 +185,44 @@ void KeyboardTest::keys_data()
     const QString start = QStringLiteral("bai2: bxh choigame nen");
     const QString phone = QStringLiteral("bai2: choi nen nhapten");
     const QString result = QStringLiteral("bai2: diemnv nen tennv");
-    const QString toMenu = QStringLiteral("Tab Space Tab Return ");
-    const QString toLesson = toMenu + QStringLiteral("Tab Tab Tab Return ");
-    const QString toPhone = toLesson + QStringLiteral("Tab Space ");
+    const QString toMenu = QStringLiteral("Space Return ");
+    const QString toLesson = toMenu + QStringLiteral("Tab Tab Return ");
+    const QString toPhone = toLesson + QStringLiteral("Space ");
 
-    QTest::newRow("title: no key") << "" << title + "; focus window" << "";
-    QTest::newRow("title: Space before Tab does nothing") << "Space Return" << title + "; focus window" << "";
-    QTest::newRow("title: Tab") << "Tab" << title + "; focus batdau" << "";
+    // Each new screen, and each window that opens, has its first control
+    // focused: no first Tab is ever needed.
+    QTest::newRow("title: focus on start") << "" << title + "; focus batdau" << "";
+    QTest::newRow("title: Space at once") << "Space" << hero + "; focus nhanvat" << "";
+    QTest::newRow("title: Tab stays on start") << "Tab" << title + "; focus batdau" << "";
     QTest::newRow("title: Tab, Tab stays on start") << "Tab Tab" << title + "; focus batdau" << "";
-    QTest::newRow("title: Tab, Space") << "Tab Space" << hero + "; focus window" << "";
-    QTest::newRow("title: Tab, Return") << "Tab Return" << hero + "; focus window" << "";
-    QTest::newRow("title: Tab, keypad Enter") << "Tab Enter" << hero + "; focus window" << "";
-    QTest::newRow("title: Tab, Escape does nothing") << "Tab Escape" << title + "; focus batdau" << "";
-    QTest::newRow("hero: Tab") << "Tab Space Tab" << hero + "; focus nhanvat" << "";
-    QTest::newRow("hero: Backtab") << "Tab Space Backtab" << hero + "; focus taonv" << "";
-    QTest::newRow("hero: Space on new hero does nothing") << "Tab Space Tab Tab Space" << hero + "; focus taonv" << "";
-    QTest::newRow("hero: Tab, Return") << toMenu << menu + "; focus window" << "gioithieu silver, bai2 silver, no text";
-    QTest::newRow("menu: Tab to exit") << toMenu + "Tab" << menu + "; focus thoat"
-                                       << "gioithieu silver, bai2 silver, no text";
-    QTest::newRow("menu: Tab to introduction") << toMenu + "Tab Tab" << menu + "; focus gioithieu"
+    QTest::newRow("title: Return") << "Return" << hero + "; focus nhanvat" << "";
+    QTest::newRow("title: keypad Enter") << "Enter" << hero + "; focus nhanvat" << "";
+    QTest::newRow("title: Escape does nothing") << "Escape" << title + "; focus batdau" << "";
+    QTest::newRow("hero: Tab") << "Space Tab" << hero + "; focus taonv" << "";
+    QTest::newRow("hero: Backtab") << "Space Backtab" << hero + "; focus taonv" << "";
+    QTest::newRow("hero: Space on new hero does nothing") << "Space Tab Space" << hero + "; focus taonv" << "";
+    QTest::newRow("hero: Return") << toMenu << menu + "; focus thoat" << "gioithieu silver, bai2 silver, no text";
+    QTest::newRow("menu: Tab to introduction") << toMenu + "Tab" << menu + "; focus gioithieu"
                                                << "gioithieu olive, bai2 silver, introduction text";
-    QTest::newRow("menu: Tab on to lesson") << toMenu + "Tab Tab Tab" << menu + "; focus bai2"
+    QTest::newRow("menu: Tab on to lesson") << toMenu + "Tab Tab" << menu + "; focus bai2"
                                             << "gioithieu silver, bai2 olive, lesson text";
-    QTest::newRow("menu: Tab past lesson keeps its text") << toMenu + "Tab Tab Tab Tab" << menu + "; focus thoat"
+    QTest::newRow("menu: Tab past lesson keeps its text") << toMenu + "Tab Tab Tab" << menu + "; focus thoat"
                                                           << "gioithieu silver, bai2 silver, lesson text";
     QTest::newRow("menu: Backtab to lesson") << toMenu + "Backtab" << menu + "; focus bai2"
                                              << "gioithieu silver, bai2 olive, lesson text";
-    QTest::newRow("menu: Return on introduction") << toMenu + "Tab Tab Return" << "Giới Thiệu Về Ngôn Ngữ Lập Trình: Image1; focus window"
+    QTest::newRow("menu: Escape does not end the game") << toMenu + "Escape" << menu + "; focus thoat" << "";
+    QTest::newRow("menu: Return on introduction") << toMenu + "Tab Return" << "Giới Thiệu Về Ngôn Ngữ Lập Trình: Image1; focus window"
                                                   << "gioithieu silver, bai2 silver, introduction text";
-    QTest::newRow("menu: Return on lesson") << toLesson << start + "; focus window"
+    QTest::newRow("menu: Return on lesson") << toLesson << start + "; focus choigame"
                                             << "gioithieu silver, bai2 silver, lesson text";
-    QTest::newRow("lesson: Tab") << toLesson + "Tab" << start + "; focus choigame" << "";
-    QTest::newRow("lesson: Space on leaderboard does nothing") << toLesson + "Tab Tab Space" << start + "; focus bxh" << "";
-    QTest::newRow("lesson: Space on play") << toPhone << phone + "; focus window" << "";
-    QTest::newRow("phone: Tab to name box first") << toPhone + "Tab" << phone + "; focus nhapten" << "";
-    QTest::newRow("phone: Return in the name box does nothing") << toPhone + "Tab Return" << phone + "; focus nhapten" << "";
-    QTest::newRow("phone: Space in the name box types") << toPhone + "Tab Space" << phone + "; focus nhapten" << "";
-    QTest::newRow("phone: Tab to go") << toPhone + "Tab Tab" << phone + "; focus choi" << "";
+    QTest::newRow("lesson: Tab") << toLesson + "Tab" << start + "; focus bxh" << "";
+    QTest::newRow("lesson: Space on leaderboard does nothing") << toLesson + "Tab Space" << start + "; focus bxh" << "";
+    QTest::newRow("lesson: Space on play") << toPhone << phone + "; focus nhapten" << "";
+    QTest::newRow("phone: Return in the name box does nothing") << toPhone + "Return" << phone + "; focus nhapten" << "";
+    QTest::newRow("phone: Space in the name box types") << toPhone + "Space" << phone + "; focus nhapten" << "";
+    QTest::newRow("phone: Tab to go") << toPhone + "Tab" << phone + "; focus choi" << "";
     QTest::newRow("phone: Backtab to go") << toPhone + "Backtab" << phone + "; focus choi" << "";
-    QTest::newRow("phone: name, Tab, Space") << toPhone + "Tab \"Lan\" Tab Space" << result + "; focus window" << "";
+    QTest::newRow("phone: name, Tab, Space") << toPhone + "\"Lan\" Tab Space" << result + "; focus tennv" << "";
 }
 
 void KeyboardTest::keys()
@@ -243,24 +244,24 @@ void KeyboardTest::keys()
 
 void KeyboardTest::focusRing_data()
 {
-    QTest::addColumn<QString>("keys"); // to the screen
+    QTest::addColumn<int>("clicks"); // to the screen, from the title
     QTest::addColumn<ControlOf>("control");
     QTest::addColumn<QString>("tabs"); // from there to the control
 
-    QTest::newRow("start picture") << "" << ControlOf([]() -> TControl * { return main_window::index->batdau; })
+    QTest::newRow("start picture") << 0 << ControlOf([]() -> TControl * { return main_window::index->batdau; })
                                    << "Tab";
-    QTest::newRow("new hero picture") << "Tab Space"
-                                      << ControlOf([]() -> TControl * { return main_window::index->taonv; })
-                                      << "Tab Tab";
-    QTest::newRow("exit label") << "Tab Space Tab Return"
-                                << ControlOf([]() -> TControl * { return main_window::index->thoat; }) << "Tab";
+    QTest::newRow("new hero picture") << 1 << ControlOf([]() -> TControl * { return main_window::index->taonv; })
+                                      << "Tab";
+    QTest::newRow("exit label") << 2 << ControlOf([]() -> TControl * { return main_window::index->thoat; })
+                                << "Tab Tab Tab";
 }
 
-// The ring is drawn with the keyboard focus and only then: a click takes it
-// away, and the window looks as before the Tab.
+// A mouse player's screen has the focus on its first control but shows no
+// ring. The ring comes with the keyboard, around the control and over none
+// of its pixels; a click takes it away, and the window looks as before.
 void KeyboardTest::focusRing()
 {
-    QFETCH(QString, keys);
+    QFETCH(int, clicks);
     QFETCH(ControlOf, control);
     QFETCH(QString, tabs);
 
@@ -268,7 +269,11 @@ void KeyboardTest::focusRing()
     game.start();
     Tindex *window = main_window::index;
     QVERIFY(QTest::qWaitForWindowActive(window));
-    pressKeys(keys);
+    if (clicks >= 1)
+        PlayerInput::click(window->batdau);
+    if (clicks >= 2)
+        PlayerInput::click(window->nhanvat);
+    QVERIFY(QApplication::focusWidget() != window);
     const QRect place = control()->geometry();
     const QImage before = shot(window);
     QVERIFY(!ringAround(before, place));
@@ -277,12 +282,14 @@ void KeyboardTest::focusRing()
     QVERIFY(control()->hasFocus());
     const QImage focused = shot(window);
     QVERIFY(ringAround(focused, place));
-    QCOMPARE(focused.copy(place.adjusted(6, 6, -6, -6)), before.copy(place.adjusted(6, 6, -6, -6)));
+    QCOMPARE(focused.copy(place), before.copy(place));
 
     QTest::mouseMove(window, {40, 40});
     QTest::mouseClick(window->nen, Qt::LeftButton, {}, {40, 40});
     QVERIFY(!control()->hasFocus());
-    QCOMPARE(shot(window), before);
+    // The menu's panel keeps the text of the last entry passed over.
+    const QRect ring = place.adjusted(-4, -4, 4, 4);
+    QCOMPARE(shot(window).copy(ring), before.copy(ring));
 }
 
 // Clicks through the whole game: no focus ring, no control with the focus,
@@ -300,6 +307,10 @@ void KeyboardTest::mousePlayerSeesNoFocus()
     QVERIFY(!ringAround(shot(window), window->taonv->geometry()));
     PlayerInput::click(window->nhanvat);
     QTest::mouseMove(window, {40, 40});
+    // The menu's first entry has the focus, for Space and for a screen
+    // reader, and nothing shows it.
+    QCOMPARE(screen(), QStringLiteral("index: bai2 gioithieu lv nen ten thoat thongtin; focus thoat"));
+    QVERIFY(!ringAround(shot(window), window->thoat->geometry()));
     QCOMPARE(menuFeedback(), QStringLiteral("gioithieu silver, bai2 silver, no text"));
     // A click on a menu entry opens its window without touching the focus;
     // coming back to the menu shows no feedback from the focus either.
@@ -342,36 +353,40 @@ void KeyboardTest::pressAction_data()
         QTest::newRow(name) << clicks << lesson << control << button << QString::fromUtf8(screenAfter);
     };
     row("batdau", 0, 0, [] () -> TControl * { return main_window::index->batdau; }, true,
-        "index: nen nhanvat taonv; focus window");
+        "index: nen nhanvat taonv; focus nhanvat");
     row("nhanvat", 1, 0, [] () -> TControl * { return main_window::index->nhanvat; }, true,
-        "index: bai2 gioithieu lv nen ten thoat thongtin; focus window");
+        "index: bai2 gioithieu lv nen ten thoat thongtin; focus thoat");
     row("taonv", 1, 0, [] () -> TControl * { return main_window::index->taonv; }, true,
-        "index: nen nhanvat taonv; focus window");
+        "index: nen nhanvat taonv; focus nhanvat");
     row("gioithieu", 2, 0, [] () -> TControl * { return main_window::index->gioithieu; }, true,
         "Giới Thiệu Về Ngôn Ngữ Lập Trình: Image1; focus window");
     row("bai2", 2, 0, [] () -> TControl * { return main_window::index->bai2; }, true,
-        "bai2: bxh choigame nen; focus window");
+        "bai2: bxh choigame nen; focus choigame");
     row("thoat", 2, 0, [] () -> TControl * { return main_window::index->thoat; }, true, "no window");
+    // Without the keyboard the name box is passed over: no text cursor
+    // appears that the mouse did not put there.
     row("choigame", 2, 1, [] () -> TControl * { return baihoc2::bai2->choigame; }, true,
-        "bai2: choi nen nhapten; focus window");
+        "bai2: choi nen nhapten; focus choi");
     row("bxh", 2, 1, [] () -> TControl * { return baihoc2::bai2->bxh; }, true,
-        "bai2: bxh choigame nen; focus window");
+        "bai2: bxh choigame nen; focus choigame");
     row("choi", 2, 2, [] () -> TControl * { return baihoc2::bai2->choi; }, true,
-        "bai2: diemnv nen tennv; focus window");
+        "bai2: diemnv nen tennv; focus tennv");
     row("index nen", 0, 0, [] () -> TControl * { return main_window::index->nen; }, false,
-        "index: batdau nen; focus window");
+        "index: batdau nen; focus batdau");
     row("index thongtin", 2, 0, [] () -> TControl * { return main_window::index->thongtin; }, false,
-        "index: bai2 gioithieu lv nen ten thoat thongtin; focus window");
+        "index: bai2 gioithieu lv nen ten thoat thongtin; focus thoat");
     row("bai2 nen", 2, 1, [] () -> TControl * { return baihoc2::bai2->nen; }, false,
-        "bai2: bxh choigame nen; focus window");
+        "bai2: bxh choigame nen; focus choigame");
     row("bai1 Image1", 0, 0, [] () -> TControl * { return baihoc1::bai1->Image1; }, false,
-        "index: batdau nen; focus window");
+        "index: batdau nen; focus batdau");
     // A hidden control takes no clicks, and no press either.
     row("batdau once hidden", 1, 0, [] () -> TControl * { return main_window::index->batdau; }, true,
-        "index: nen nhanvat taonv; focus window");
+        "index: nen nhanvat taonv; focus nhanvat");
 }
 
-// The press action against the same control clicked in a game of its own.
+// The press action against the same control clicked in a game of its own:
+// the same screen, though a click, unlike a press, takes the focus away
+// when it changes nothing.
 void KeyboardTest::pressAction()
 {
     QFETCH(int, clicks);
@@ -418,7 +433,7 @@ void KeyboardTest::pressAction()
         QCOMPARE(game.reporter.messages, QStringList());
     }
     QCOMPARE(afterPress, screenAfter);
-    QCOMPARE(afterPress, afterClick);
+    QCOMPARE(afterPress.section(QStringLiteral("; "), 0, 0), afterClick.section(QStringLiteral("; "), 0, 0));
 }
 
 void KeyboardTest::windowNames_data()
@@ -446,6 +461,36 @@ void KeyboardTest::windowNames()
     QVERIFY(interface);
     QCOMPARE(interface->text(QAccessible::Name), name);
     QCOMPARE(windows[window]->windowTitle(), caption);
+}
+
+// Escape closes the introduction and the lesson as their close box does:
+// hidden, and shown again as they were left. The name box passes it on.
+void KeyboardTest::escapeCloses()
+{
+    GameFixture game;
+    game.start();
+    Tindex *index = main_window::index;
+    QVERIFY(QTest::qWaitForWindowActive(index));
+    pressKeys(QStringLiteral("Space Return Tab Return"));
+    QVERIFY(baihoc1::bai1->isActiveWindow());
+    pressKeys(QStringLiteral("Escape"));
+    QVERIFY(baihoc1::bai1->isHidden());
+    QVERIFY(index->isVisible());
+
+    index->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(index));
+    pressKeys(QStringLiteral("Tab Return Space"));
+    Tbai2 *lesson = baihoc2::bai2;
+    QCOMPARE(screen(), QStringLiteral("bai2: choi nen nhapten; focus nhapten"));
+    pressKeys(QStringLiteral("\"Lan\" Escape"));
+    QVERIFY(lesson->isHidden());
+
+    index->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(index));
+    pressKeys(QStringLiteral("Return"));
+    QCOMPARE(screen(), QStringLiteral("bai2: choi nen nhapten; focus nhapten"));
+    QVERIFY(lesson->nhapten->text().contains(QStringLiteral("Lan")));
+    QCOMPARE(game.reporter.messages, QStringList());
 }
 
 QTEST_MAIN(KeyboardTest)

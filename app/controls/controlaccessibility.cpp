@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controlaccessibility.h"
 
-#include "tcontrol.h"
+#include "tform.h"
+#include "tlabel.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 
 namespace {
 
@@ -37,15 +40,86 @@ public:
             QAccessibleWidget::doAction(actionName);
     }
 
-    QStringList keyBindingsForAction(const QString &actionName) const override
-    {
-        if (actionName == pressAction() && control()->actsAsButton())
-            return {QStringLiteral("Space"), QStringLiteral("Return")};
-        return QAccessibleWidget::keyBindingsForAction(actionName);
-    }
+    // Space and Enter press whatever button has the focus: the press has
+    // no key of its own, neither a mnemonic nor a shortcut, and a screen
+    // reader has nothing to add to the button's name.
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
     TControl *control() const { return static_cast<TControl *>(widget()); }
+};
+
+// A label that is not a button is static text that a screen reader reads,
+// and whose changes it hears (TLabel sends them).
+class LabelInterface : public ControlInterface, public QAccessibleTextInterface
+{
+public:
+    explicit LabelInterface(TLabel *label)
+        : ControlInterface(label)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && label()->AccessibleRole() == QAccessible::StaticText)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return ControlInterface::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return label()->drawnText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(label()->drawnText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    // Where each letter is drawn is the painter's business; a screen
+    // reader that asks gets the whole label.
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    TLabel *label() const { return static_cast<TLabel *>(widget()); }
+};
+
+// A window of the game is a frame, as a main window is.
+class FormInterface : public QAccessibleWidget
+{
+public:
+    explicit FormInterface(TForm *form)
+        : QAccessibleWidget(form, QAccessible::Window)
+    {
+    }
+};
+
+// The program, by its main window's name rather than by its file name.
+class ApplicationInterface : public QAccessibleApplication
+{
+public:
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const auto windows = QApplication::topLevelWidgets();
+            for (QWidget *window : windows) {
+                auto *form = qobject_cast<TForm *>(window);
+                if (form && form->isMainForm && !form->accessibleName().isEmpty())
+                    return form->accessibleName();
+            }
+        }
+        return QAccessibleApplication::text(t);
+    }
 };
 
 } // namespace
@@ -57,7 +131,13 @@ void ControlAccessibility::install()
 
 QAccessibleInterface *ControlAccessibility::create(const QString &, QObject *object)
 {
+    if (auto *label = qobject_cast<TLabel *>(object))
+        return new LabelInterface(label);
     if (auto *control = qobject_cast<TControl *>(object))
         return new ControlInterface(control);
+    if (auto *form = qobject_cast<TForm *>(object))
+        return new FormInterface(form);
+    if (object == qApp)
+        return new ApplicationInterface;
     return nullptr;
 }

@@ -8,7 +8,8 @@ class QString;
 
 // Tells screen readers what the game's controls are: a label is static
 // text, a picture is a graphic, and either, when it acts as one, a button
-// that they can press.
+// that they can press; a window is a frame, and the program is named after
+// its main window.
 class ControlAccessibility
 {
 public:

@@ -68,6 +68,8 @@ private:
         label->setAlignment(row.alignment);
         label->setAccessibleRole(row.accessibleRole);
         label->setCaption(QString::fromUtf8(row.caption));
+        if (row.accessibleDescription)
+            label->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
         bindEvents(form, label, row);
         label->setVisible(row.visible);
     }

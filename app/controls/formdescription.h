@@ -56,6 +56,7 @@ struct LabelRow
     Handler<Form> onMouseEnter = nullptr;
     Handler<Form> onMouseLeave = nullptr;
     QAccessible::Role accessibleRole = QAccessible::StaticText; // Button: also for the keyboard
+    const char *accessibleDescription = nullptr; // what a screen reader adds to the name
 };
 
 template<class Form>

@@ -1,9 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tcontrol.h"
 
+#include "focusframe.h"
+#include "tform.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
+
+namespace {
+
+// What a window shows: its visible controls and text boxes.
+QList<QWidget *> shownControls(QWidget *window)
+{
+    QList<QWidget *> shown;
+    const auto children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (child->isVisible() && !qobject_cast<FocusFrame *>(child))
+            shown << child;
+    }
+    return shown;
+}
+
+} // namespace
 
 TControl::TControl(QWidget *parent, QAccessible::Role role)
     : QWidget(parent)
@@ -21,14 +39,39 @@ void TControl::setAccessibleRole(QAccessible::Role value)
 
 void TControl::press()
 {
-    if (isVisible() && isEnabled() && onClick)
-        onClick();
+    if (isVisible() && isEnabled())
+        click();
+}
+
+void TControl::takeFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+    updateFocus();
+}
+
+// A click that changes the screen hides, most of the time, the control
+// that had the focus: the focus then goes to the new screen.
+void TControl::click()
+{
+    if (!onClick)
+        return;
+    QWidget *form = window();
+    const QList<QWidget *> before = shownControls(form);
+    onClick();
+    if (!form->isVisible())
+        return; // the game ended, or the handler closed the window
+    const QWidget *focused = form->focusWidget();
+    if (focused && focused != form && focused->isVisible())
+        return;
+    if (auto *tform = qobject_cast<TForm *>(form); tform && shownControls(form) != before)
+        tform->focusFirstControl();
 }
 
 void TControl::mousePressEvent(QMouseEvent *event)
 {
     // The mouse takes over from the keyboard: the focus ring goes, and with
     // it the focus feedback of a menu entry.
+    keyboard = false;
     if (qobject_cast<TControl *>(window()->focusWidget()))
         window()->setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton)
@@ -40,8 +83,8 @@ void TControl::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || !pressed)
         return;
     pressed = false;
-    if (rect().contains(event->position().toPoint()) && onClick)
-        onClick();
+    if (rect().contains(event->position().toPoint()))
+        click();
 }
 
 void TControl::mouseDoubleClickEvent(QMouseEvent *)
@@ -69,6 +112,8 @@ void TControl::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
         if (event->modifiers() & ~Qt::KeypadModifier)
             break;
+        keyboard = true;
+        updateFocus();
         // A held key is one press, as a held mouse button is one click.
         if (!event->isAutoRepeat())
             press();
@@ -81,35 +126,48 @@ void TControl::keyPressEvent(QKeyEvent *event)
 
 void TControl::focusInEvent(QFocusEvent *)
 {
-    update();
+    updateFocus();
 }
 
 void TControl::focusOutEvent(QFocusEvent *)
 {
-    update();
+    updateFocus();
+}
+
+// Tab on the only control of a screen keeps the focus where it is, but the
+// player now uses the keyboard and sees where the focus is.
+bool TControl::focusNextPrevChild(bool next)
+{
+    // Qt moves the focus on this way from a control being hidden too.
+    if (isVisible()) {
+        keyboard = true;
+        updateFocus();
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void TControl::updateFocus()
+{
+    const bool shown = hasFocus() && keyboard;
+    if (shown != focusShown) {
+        focusShown = shown;
+        showFocus(shown);
+    }
+}
+
+void TControl::showFocus(bool shown)
+{
+    if (shown)
+        FocusFrame::showAround(this);
+    else
+        FocusFrame::hideFrom(this);
 }
 
 void TControl::hideEvent(QHideEvent *)
 {
     // Qt would pass the focus of a hidden control on to the next one in the
-    // chain; the game never moves the focus by itself, so it goes back to
-    // the window and the next Tab starts again from the first control.
+    // chain, whatever the screen shows next; the window takes it back, and
+    // the click that hid the control gives it to the new screen.
     if (hasFocus() && window()->isVisible())
         window()->setFocus(Qt::OtherFocusReason);
-}
-
-void TControl::paintFocusRing(QPainter &painter) const
-{
-    if (!hasFocus())
-        return;
-    // Two pixels of black outside, two of white inside: clear on every
-    // picture and colour.
-    const auto frame = [&painter](QRect area, QColor colour) {
-        painter.fillRect(area.x(), area.y(), area.width(), 2, colour);
-        painter.fillRect(area.x(), area.bottom() - 1, area.width(), 2, colour);
-        painter.fillRect(area.x(), area.y(), 2, area.height(), colour);
-        painter.fillRect(area.right() - 1, area.y(), 2, area.height(), colour);
-    };
-    frame(rect(), Qt::black);
-    frame(rect().adjusted(2, 2, -2, -2), Qt::white);
 }

@@ -7,17 +7,19 @@
 
 #include <functional>
 
-class QPainter;
-
 // What pictures and labels share: visibility and the click, mouse-enter and
 // mouse-leave events. A click is a left press and release over the same
 // control; a double click counts once.
 //
 // A control that acts as a button (its accessible role is Button) is also
 // reached with Tab and pressed with Space or Enter, and screen readers may
-// press it. A click never gives it the focus, and the window holds the focus
-// itself until the player first presses Tab, so a player who never touches
-// the keyboard sees no focus ring and no feedback from the focus.
+// press it. A click never gives it the focus. When a click or a press
+// changes what its window shows, the focus goes to the new screen's first
+// control (TForm::focusFirstControl), so that Space works at once and a
+// screen reader says where the player is. The focus ring, and a label's
+// feedback from the focus, show only while the player uses the keyboard:
+// from a Tab, Space or Enter to the next mouse press. A player who never
+// touches the keyboard sees neither.
 class TControl : public QWidget
 {
     Q_OBJECT
@@ -35,6 +37,13 @@ public:
     // control.
     void press();
 
+    // Gives the control the keyboard focus, with the ring only while the
+    // keyboard is in use.
+    void takeFocus();
+    // The player has used the keyboard since the last mouse press.
+    static bool keyboardInUse() { return keyboard; }
+    static void setKeyboardInUse(bool value) { keyboard = value; }
+
     std::function<void()> onClick;
     std::function<void()> onMouseEnter;
     std::function<void()> onMouseLeave;
@@ -49,13 +58,20 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
-    // Drawn last, over the control, while it has the keyboard focus.
-    void paintFocusRing(QPainter &painter) const;
+    // What the control shows while it has the keyboard focus: the ring, and
+    // a label's feedback.
+    virtual void showFocus(bool shown);
 
 private:
+    void click();
+    void updateFocus();
+
     QAccessible::Role role;
     bool pressed = false;
+    bool focusShown = false;
+    static inline bool keyboard = false;
 };
 
 #endif // TCONTROL_H

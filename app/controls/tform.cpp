@@ -2,8 +2,11 @@
 #include "tform.h"
 
 #include "tcontrol.h"
+#include "tlabel.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 TForm::TForm(const char *caption, const QRect &designed)
 {
@@ -13,9 +16,8 @@ TForm::TForm(const char *caption, const QRect &designed)
     setFont(windowDefault);
     move(designed.topLeft());
     resize(designed.size());
-    // The window keeps the keyboard focus until the player presses Tab;
-    // otherwise Qt would hand it to the first control when the window
-    // opens, and Space would press a button that shows no focus.
+    // Until it shows, the window holds the focus itself: Qt would hand it
+    // to the first widget in the chain, text box or not.
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -29,6 +31,8 @@ TForm::~TForm()
         control->onMouseEnter = {};
         control->onMouseLeave = {};
     }
+    // The next game starts as the first: with the mouse.
+    TControl::setKeyboardInUse(false);
 }
 
 void TForm::Show()
@@ -45,4 +49,56 @@ void TForm::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
     if (isMainForm)
         QCoreApplication::quit();
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A window opened again keeps the focus where the player left it.
+    const QWidget *focused = focusWidget();
+    if (!event->spontaneous() && !(focused && focused != this && focused->isVisible()))
+        focusFirstControl();
+}
+
+void TForm::focusFirstControl()
+{
+    for (QWidget *widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if (!widget->isVisible() || !widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (auto *control = qobject_cast<TControl *>(widget)) {
+            control->takeFocus();
+            return;
+        }
+        if (qobject_cast<QLineEdit *>(widget) && TControl::keyboardInUse()) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    const auto labels = findChildren<TLabel *>(Qt::FindDirectChildrenOnly);
+    for (TLabel *label : labels) {
+        if (label->isVisible() && !label->Caption().isEmpty()) {
+            label->takeFocus();
+            return;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !isMainForm) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Tab and Shift+Tab from a text box, or from the window itself, start the
+// keyboard's focus ring; Qt's own move away from a box being hidden does not.
+bool TForm::focusNextPrevChild(bool next)
+{
+    const QWidget *focused = focusWidget();
+    if (!focused || focused->isVisible())
+        TControl::setKeyboardInUse(true);
+    return QWidget::focusNextPrevChild(next);
 }

@@ -6,7 +6,8 @@
 
 // A top-level window of the game. It opens at its designed place (the outer
 // top-left corner, frame included) with its designed client size. Closing
-// the main window ends the program; closing any other only hides it.
+// the main window ends the program; closing any other only hides it, and
+// Escape closes those others as their close box does.
 class TForm : public QWidget
 {
     Q_OBJECT
@@ -24,10 +25,20 @@ public:
     void setClientWidth(int width) { resize(width, height()); }
     void setClientHeight(int height) { resize(width(), height); }
 
+    // Gives the keyboard focus to the first control of the screen shown, in
+    // the tab order: the first control that Tab reaches, or, where there is
+    // nothing to press, the first text shown, for a screen reader to read.
+    // While the player uses only the mouse the text boxes are passed over,
+    // so that no text cursor appears that the mouse did not put there.
+    void focusFirstControl();
+
     bool isMainForm = false;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 };
 
 #endif // TFORM_H

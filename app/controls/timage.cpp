@@ -58,5 +58,4 @@ void TImage::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (!picture().isNull())
         painter.drawImage(0, 0, shown);
-    paintFocusRing(painter);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tlabel.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 QString TLabel::withoutMnemonics(const QString &text)
@@ -20,25 +21,31 @@ TLabel::TLabel(QWidget *parent)
 {
 }
 
-void TLabel::focusInEvent(QFocusEvent *event)
+// With the keyboard focus a label shows what it shows under the mouse:
+// showing the focus runs the mouse-enter handler, hiding it the mouse-leave
+// handler. A picture button does not: its hover picture is read from disk
+// on every enter, and the focus ring already marks it.
+void TLabel::showFocus(bool shown)
 {
-    if (onMouseEnter)
-        onMouseEnter();
-    TControl::focusInEvent(event);
-}
-
-void TLabel::focusOutEvent(QFocusEvent *event)
-{
-    if (onMouseLeave)
-        onMouseLeave();
-    TControl::focusOutEvent(event);
+    TControl::showFocus(shown);
+    const auto &handler = shown ? onMouseEnter : onMouseLeave;
+    if (handler)
+        handler();
 }
 
 void TLabel::setCaption(const QString &text)
 {
+    const QString before = drawnText();
     caption = text;
-    setAccessibleName(withoutMnemonics(shownText()));
+    const QString after = drawnText();
+    QString name = after;
+    name.replace(u'\n', u' ');
+    setAccessibleName(name);
     textChanged();
+    if (after != before && isVisible() && AccessibleRole() == QAccessible::StaticText && QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, before, after);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TLabel::setTransparent(bool value)
@@ -70,6 +77,22 @@ void TLabel::textChanged()
     if (sizedToText)
         resize(sizeHint());
     update();
+}
+
+QString TLabel::drawnText() const
+{
+    return withoutMnemonics(shownText());
+}
+
+void TLabel::setVisible(bool visible)
+{
+    const bool appears = visible && !isVisible() && parentWidget() && parentWidget()->isVisible();
+    TControl::setVisible(visible);
+    if (appears && isVisible() && !caption.isEmpty() && AccessibleRole() == QAccessible::StaticText
+        && QAccessible::isActive()) {
+        QAccessibleTextInsertEvent event(this, 0, drawnText());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TLabel::setColor(TColor value)
@@ -106,5 +129,4 @@ void TLabel::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), toQColor(color));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect(), textFlags(), shownText());
-    paintFocusRing(painter);
 }

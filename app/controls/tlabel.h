@@ -24,6 +24,15 @@ public:
     const QString &Caption() const { return caption; }
     void setCaption(const QString &text);
 
+    // The caption as it is drawn: "&" marks gone, line breaks kept. Screen
+    // readers read it as the label's text; its name has spaces for the
+    // line breaks.
+    QString drawnText() const;
+
+    // A text label (not a button) that appears, or whose text changes while
+    // it shows, tells screen readers what it now says.
+    void setVisible(bool visible) override;
+
     TColor Color() const { return color; }
     void setColor(TColor value);
 
@@ -49,8 +58,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
+    void showFocus(bool shown) override;
 
 private:
     QString shownText() const;

@@ -52,7 +52,7 @@ const FormDescription<Tbai2> Tbai2::description = {
             .bounds = {320, 384, 192, 48},
             .picture = ":/pictures/batdau.bmp",
             .onClick = &Tbai2::choiClick,
-            .accessibleName = "Chơi",
+            .accessibleName = "Chiến Thôi!", // the words on its picture
             .accessibleRole = QAccessible::Button,
         },
         LabelRow<Tbai2>{

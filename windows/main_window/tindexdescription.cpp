@@ -5,7 +5,8 @@
 // screen shows the first two. The controls that react to a click are
 // buttons, for the keyboard and for screen readers, all but the background:
 // its click does nothing, and as a button it would only be one more Tab stop
-// under every screen where Space does nothing.
+// under every screen where Space does nothing. A menu entry's description
+// is the text that pointing at it puts into the panel.
 const FormDescription<Tindex> Tindex::description = {
     .caption = "index",
     .accessibleName = "Học lập trình",
@@ -86,6 +87,7 @@ const FormDescription<Tindex> Tindex::description = {
             .onMouseEnter = &Tindex::gioithieuMouseEnter,
             .onMouseLeave = &Tindex::gioithieuMouseLeave,
             .accessibleRole = QAccessible::Button,
+            .accessibleDescription = "Giới Thiệu Cơ bản về lâp trình và ngôn ngữ pascal",
         },
         LabelRow<Tindex>{
             .field = &Tindex::bai2,
@@ -98,6 +100,7 @@ const FormDescription<Tindex> Tindex::description = {
             .onMouseEnter = &Tindex::bai2MouseEnter,
             .onMouseLeave = &Tindex::bai2MouseLeave,
             .accessibleRole = QAccessible::Button,
+            .accessibleDescription = "Bài học đầu tiên : cấu trúc chương trình PASCAL",
         },
     },
 };

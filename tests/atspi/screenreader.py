@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays the real game through the accessibility bus alone, as a screen
+reader does, and checks at each step what a screen reader is told: where
+the focus goes, which texts appear, which names change.
+
+    screenreader.py GAME ASSETS_DIR
+
+Needs a display, a D-Bus session with the accessibility bus and its
+registry running (screenreader.sh starts them)."""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+GAME, ASSETS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+events = []
+
+
+def record(event):
+    try:
+        source = event.source
+        events.append((event.type, source.getRoleName(), source.name, event.detail1, event.any_data))
+    except Exception as error:  # the object may be gone already
+        events.append((event.type, "gone", str(error), 0, None))
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def fail(message):
+    print("FAIL:", message)
+    print("events of the step:")
+    for event in events:
+        print("   ", event)
+    sys.exit(1)
+
+
+def wait_for(what, test, seconds=10):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump(0.05)
+        found = test()
+        if found:
+            return found
+    fail(what)
+
+
+def focused(role, name):
+    """The last focus event names this control."""
+    def test():
+        gained = [e for e in events if e[0] == "object:state-changed:focused" and e[3] == 1]
+        return gained and gained[-1][1] == role and gained[-1][2] == name
+    return test
+
+
+def text_inserted(text):
+    return lambda: any(e[0].startswith("object:text-changed:insert") and e[4] == text for e in events)
+
+
+def find(root, role, name):
+    for child in walk(root):
+        if child.getRoleName() == role and child.name == name:
+            return child
+    return None
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def press(app, name):
+    button = wait_for("a shown button named %r" % name,
+                      lambda: next((b for b in walk(app) if b.getRoleName() == "push button"
+                                    and b.name == name and showing(b)), None))
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        fail("%r offers no press action: %s" % (name, names))
+    index = names.index("Press")
+    # Space and Enter press any focused button: no mnemonic, no shortcut.
+    if action.getKeyBinding(index) != "":
+        fail("%r has the key binding %r" % (name, action.getKeyBinding(index)))
+    events.clear()
+    action.doAction(index)
+
+
+def step(title):
+    print("--", title)
+
+
+for kind in ("object:state-changed:focused", "object:text-changed", "object:property-change:accessible-name",
+             "object:property-change:accessible-description"):
+    pyatspi.Registry.registerEventListener(record, kind)
+
+game = subprocess.Popen([GAME], cwd=ASSETS, stdin=subprocess.DEVNULL)
+try:
+    step("the game appears on the bus by its name, its window a frame")
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = wait_for("an application named 'Học lập trình'",
+                   lambda: next((a for a in desktop if a is not None and a.name == "Học lập trình"), None))
+    window = wait_for("the main window", lambda: find(app, "frame", "Học lập trình"))
+    if app.getRoleName() != "application":
+        fail("the application's role is %s" % app.getRoleName())
+
+    step("title screen: the start button has the focus")
+    wait_for("focus on 'Chiến Thôi!'", focused("push button", "Chiến Thôi!"))
+
+    step("start: the focus goes to the hero")
+    press(app, "Chiến Thôi!")
+    wait_for("focus on 'Nhân vật'", focused("push button", "Nhân vật"))
+
+    step("the hero: the menu, focus on its first entry, the entries described")
+    press(app, "Nhân vật")
+    wait_for("focus on 'Thoát Game'", focused("push button", "Thoát Game"))
+    with open(ASSETS + "/data/nv.kimobaravu", encoding="utf-8") as profile:
+        hero = profile.readline().strip()
+    wait_for("the hero's name appears", text_inserted("Tên Anh Hùng : " + hero))
+    for name, description in (("Giới thiệu Pascal", "Giới Thiệu Cơ bản về lâp trình và ngôn ngữ pascal"),
+                              ("Bài 1", "Bài học đầu tiên : cấu trúc chương trình PASCAL")):
+        entry = find(window, "push button", name)
+        if entry is None or entry.description != description:
+            fail("menu entry %r: %r" % (name, entry and entry.description))
+
+    step("the introduction opens as a frame of its own")
+    press(app, "Giới thiệu Pascal")
+    wait_for("focus on the introduction window",
+             focused("frame", "Giới thiệu về ngôn ngữ lập trình"))
+
+    step("the lesson: focus on its play button")
+    press(app, "Bài 1")
+    wait_for("focus on 'Chơi game'", focused("push button", "Chơi game"))
+    lesson = find(app, "frame", "Bài 1")
+    if lesson is None:
+        fail("no lesson frame")
+
+    step("play: the phone, focus on its go button")
+    press(app, "Chơi game")
+    wait_for("focus on the phone's go button", focused("push button", "Chiến Thôi!"))
+
+    step("the name set through EditableText")
+    box = wait_for("the name box", lambda: next((b for b in walk(lesson) if b.getRoleName() == "text"
+                                                 and b.name == "Nhập tên" and showing(b)), None))
+    box.queryEditableText().setTextContents("Lan")
+    wait_for("the name box holds 'Lan'", lambda: box.queryText().getText(0, -1) == "Lan")
+
+    step("go: the result is inserted as text, and the focus is on it")
+    press(app, "Chiến Thôi!")
+    wait_for("the name in the result", text_inserted("Tên bạn : Lan"))
+    wait_for("the score in the result", text_inserted("0"))
+    wait_for("focus on the result", focused("label", "Tên bạn : Lan"))
+    result = find(lesson, "label", "Tên bạn : Lan")
+    text = result.queryText()
+    if text.getText(0, -1) != "Tên bạn : Lan" or text.characterCount != len("Tên bạn : Lan"):
+        fail("the result reads %r" % text.getText(0, -1))
+    score = next((b for b in walk(lesson) if b.getRoleName() == "label" and b.name == "0" and showing(b)), None)
+    if score is None or score.queryText().getText(0, -1) != "0":
+        fail("no score to read")
+    if game.poll() is not None:
+        fail("the game ended with status %s" % game.returncode)
+    print("every step was heard")
+finally:
+    game.terminate()
+    try:
+        game.wait(10)
+    except subprocess.TimeoutExpired:
+        game.kill()

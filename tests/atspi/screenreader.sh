@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Plays the real game as a screen reader does: on a virtual X display of its
+# own, with a D-Bus session of its own, the accessibility bus and its
+# registry. Starts every service it uses and stops them all again.
+#   screenreader.sh GAME ASSETS_DIR
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+game=$1
+assets=$2
+launcher=/usr/libexec/at-spi-bus-launcher
+
+for tool in Xvfb openbox dbus-daemon dbus-send "$launcher"; do
+    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+# Debian's pyatspi is for Debian's own Python, which a python3 of a
+# developer's own may hide.
+python=""
+for candidate in python3 /usr/bin/python3; do
+    if "$candidate" -c 'import pyatspi' 2>/dev/null; then python=$candidate; break; fi
+done
+[ -n "$python" ] || { echo "missing python3-pyatspi"; exit 1; }
+
+pids=()
+stop() {
+    # The launcher's own children (the accessibility bus and the registry)
+    # first, then what this script started, newest first.
+    if [ -n "${launcherpid:-}" ]; then
+        for child in $(pgrep -P "$launcherpid" 2>/dev/null); do
+            kill "$child" 2>/dev/null || true
+        done
+    fi
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[$i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+work=$(mktemp -d)
+trap stop EXIT
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 1400x900x24 -nolisten tcp 2>/dev/null)
+pids+=($!)
+read -r -t 20 display <&3 || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$display"
+
+# A session bus of our own, forgetting the caller's.
+dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$work/address" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/address" ] && break; sleep 0.05; done
+[ -s "$work/address" ] || { echo "the session bus did not start"; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/address")
+export DBUS_SESSION_BUS_ADDRESS
+unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
+export NO_AT_BRIDGE=0 GSETTINGS_BACKEND=memory HOME="$work"
+
+# The accessibility bus; its registry starts with it.
+"$launcher" --launch-immediately &
+launcherpid=$!
+pids+=($launcherpid)
+# Asked too early, the session bus would start a second one.
+for _ in $(seq 200); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
+    sleep 0.05
+done
+# What a screen reader does when it starts: switch accessibility on, which
+# makes Qt bring its bridge up.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+
+# A window manager, which activates a window as it opens, as a desktop does.
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+unset QT_QPA_PLATFORM
+"$python" "$here/screenreader.py" "$game" "$assets"
