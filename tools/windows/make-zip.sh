@@ -46,9 +46,11 @@ to_windows_text "$licence" >"$stage/LICENSE.txt"
 sed "s/@VERSION@/$version/" "$here/HUONG-DAN.txt" >"$build/HUONG-DAN.txt"
 to_windows_text "$build/HUONG-DAN.txt" >"$stage/HUONG-DAN.txt"
 
+# Explorer's "Extract All" proposes a folder named after the zip: the files
+# lie at the top of the zip, so that folder holds the game itself.
 zip_file=$build/$name.zip
 rm -f "$zip_file"
-(cd "$build/zip" && zip -q -r -X "$zip_file" "$name")
+(cd "$stage" && zip -q -r -X "$zip_file" .)
 echo "Made $zip_file"
 
 if $run_tests; then
