@@ -14,7 +14,7 @@ if [ "${1:-}" = "--tests" ]; then
 fi
 if [ "${1:-}" = "--windows" ]; then
     packages+=(qt6-base-dev-tools dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-               wine wine64 xvfb xdotool imagemagick zip)
+               wine wine64 xvfb xdotool imagemagick zip nsis)
 fi
 
 missing=()

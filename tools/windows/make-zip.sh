@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes hoclaptrinh-<version>-windows-x64.zip: the game and the asset checker
 # as Windows programs with Qt and the C++ run-time linked in, the pictures,
-# the hero profile, the licence and a Vietnamese read-me. Builds the static
+# the hero profile, the licence and a Vietnamese read-me; and from the same
+# files the installer hoclaptrinh-<version>-windows-x64-setup.exe. Builds the static
 # Qt for Windows first when it is not in the cache yet (about 20 minutes).
 #   tools/windows/make-zip.sh           build and make the zip
 #   tools/windows/make-zip.sh --test    and run the test suite under Wine
@@ -52,6 +53,9 @@ zip_file=$build/$name.zip
 rm -f "$zip_file"
 (cd "$stage" && zip -q -r -X "$zip_file" .)
 echo "Made $zip_file"
+installer=$build/$name-setup.exe
+"$here/make-installer.sh" "$stage" "$version" "$source_dir/resources/hoclaptrinh.ico" "$installer"
+echo "Made $installer"
 
 if $run_tests; then
     # A first start of Wine sets up its prefix; tests started in parallel
