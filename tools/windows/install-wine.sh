@@ -105,7 +105,10 @@ checker="$folder\\hoclaptrinh-assetcheck.exe"
 mkdir -p "$work/empty"
 cd "$work/empty"
 printf '@"%s" >out.txt 2>&1\r\n@>status.txt echo %%errorlevel%%\r\n' "$checker" >check.bat
-LC_ALL=C.UTF-8 timeout 60 wineconsole cmd /c check.bat || fail "the checker in a command prompt did not end"
+# wineconsole ends with the checker's status, which cmd keeps.
+status=0
+LC_ALL=C.UTF-8 timeout 60 wineconsole cmd /c check.bat || status=$?
+[ "$status" != 124 ] || fail "the checker in a command prompt did not end"
 [ "$(tr -d '\r ' <status.txt)" = 1 ] || fail "the checker in a command prompt: status $(cat status.txt), expected 1"
 grep -q "^Checking the game's files in Z:.*empty" out.txt || fail "the checker did not check the working folder: $(cat out.txt)"
 echo "ok: from a command prompt the checker checks the working folder and does not wait"
@@ -135,10 +138,16 @@ explorer_checker() {
     import -window "$console" "$shots/$name.png" 2>/dev/null || true
     xdotool key --window "$console" Return
     for _ in $(seq 100); do
-        [ -f "$work/explorer.status" ] && return
+        [ -f "$work/explorer.status" ] && break
         sleep 0.2
     done
-    fail "Enter did not end the checker"
+    [ -f "$work/explorer.status" ] || fail "Enter did not end the checker"
+    # Wine takes a while to take the console window off the screen.
+    for _ in $(seq 100); do
+        xdotool search --name 'hoclaptrinh-assetcheck' >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    fail "the checker's console window stayed open"
 }
 
 # Double-clicked: the folder it sits in, wherever Explorer starts it.
