@@ -293,6 +293,18 @@ void AssetCheckTest::folder_data()
         << Change([](const QDir &d) { writeProfile(d, "Lan&\nGai\n131077\n"); }) << 0
         << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s.*hero "Lan&", girl, level 5; the name shows as "Lan" \(.*\); the gender line is "Gai", .*\); the level in the file is 131077, .* shows level 5$)",
                        counts(11, 1, 0, 0)};
+    // "Học" saved by Notepad in Vietnamese Windows' code page 1258, and
+    // "Lê" in Latin-1: the game shows both garbled.
+    QTest::newRow("name in code page 1258")
+        << Change([](const QDir &d) { writeProfile(d, "Ho\xf2" "c\r\ntrai\r\n5\r\n"); }) << 0
+        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s+\d+ bytes\s+hero ".+", boy, level 5; line 1 is not UTF-8 text, so the game shows its letters with diacritics garbled \(in Notepad, .*UTF-8\)$)",
+                       counts(11, 1, 0, 0)};
+    QTest::newRow("gender line in Latin-1")
+        << Change([](const QDir &d) { writeProfile(d, "L\xea\ngai\xa0\n5\n"); }) << 0
+        << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s.*; line 1 is not UTF-8 text, .*; line 2 is not UTF-8 text, )"};
+    QTest::newRow("name in UTF-8, with a byte-order mark")
+        << Change([](const QDir &d) { writeProfile(d, "\xef\xbb\xbfH\xe1\xbb\x8d" "c\ntrai\n5\n"); }) << 0
+        << QStringList{R"(^data\\nv\.kimobaravu\s+ok\s+\d+ bytes\s+hero ".?Học", boy, level 5$)", counts(12, 0, 0, 0)};
     QTest::newRow("hero without a name")
         << Change([](const QDir &d) { writeProfile(d, "\ntrai\n5\n"); }) << 0
         << QStringList{R"(^data\\nv\.kimobaravu\s+warning\s+8 bytes\s+hero "", boy, level 5; no hero name on the first line)"};

@@ -57,6 +57,10 @@
         <translation>dòng đầu tiên không có tên nhân vật: màn hình chọn nhân vật sẽ không hiện nhân vật nào</translation>
     </message>
     <message>
+        <source>line %1 is not UTF-8 text, so the game shows its letters with diacritics garbled (in Notepad, choose Save As and the Encoding UTF-8)</source>
+        <translation>dòng %1 không phải văn bản UTF-8, nên trò chơi hiện sai các chữ có dấu (trong Notepad, chọn Lưu Như (Save As) rồi chọn Mã hóa (Encoding) UTF-8)</translation>
+    </message>
+    <message>
         <source>the level in the file is %1, above 65535: the game keeps only the remainder after dividing by 65536 and shows level %2</source>
         <translation>cấp độ ghi trong tệp là %1, lớn hơn 65535: trò chơi chỉ giữ lại số dư khi chia cho 65536 và sẽ hiện cấp độ %2</translation>
     </message>
@@ -185,6 +189,10 @@ có tệp bị thiếu hoặc bị lỗi, 2 khi dòng lệnh hoặc thư mục k
     <message>
         <source>%1: no folder %2</source>
         <translation>%1: không có thư mục %2</translation>
+    </message>
+    <message>
+        <source>Press Enter to close this window.</source>
+        <translation>Nhấn phím Enter để đóng cửa sổ này.</translation>
     </message>
 </context>
 </TS>

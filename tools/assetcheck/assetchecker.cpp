@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeDatabase>
+#include <QStringDecoder>
 
 
 namespace {
@@ -24,6 +25,14 @@ QString sizeText(QSize size)
 QByteArray formatName(GameFile::Kind kind)
 {
     return kind == GameFile::Kind::Png ? "png" : "bmp";
+}
+
+bool isUtf8(const std::string &bytes)
+{
+    // Stateless: a sequence cut short at the end of the line is an error too.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    return !decoder.hasError();
 }
 
 } // namespace
@@ -125,7 +134,18 @@ AssetChecker::Row AssetChecker::checkProfile(const GameFile &asset, const QStrin
     const QString summary = tr("hero \"%1\", %2, level %3")
                                 .arg(name, hero.isBoy() ? tr("boy") : tr("girl"))
                                 .arg(hero.lv);
-    const QStringList warnings = heroWarnings(hero, writtenLevel);
+    QStringList warnings = heroWarnings(hero, writtenLevel);
+    // The game draws the name's bytes as UTF-8; Notepad on older Windows
+    // saves in the code page of Windows' language, whose letters with
+    // diacritics then show garbled.
+    const std::string lines[] = {hero.ten, hero.gioitinh};
+    for (int line = 0; line < 2; ++line) {
+        if (!isUtf8(lines[line])) {
+            warnings << tr("line %1 is not UTF-8 text, so the game shows its letters with diacritics garbled "
+                           "(in Notepad, choose Save As and the Encoding UTF-8)")
+                            .arg(line + 1);
+        }
+    }
     if (warnings.isEmpty())
         return {file, Status::Ok, size, summary};
     return {file, Status::Warning, size, (QStringList{summary} + warnings).join(QStringLiteral("; "))};

@@ -93,3 +93,8 @@ QString AssetReport::noFolder(const QString &program, const QString &folder)
 {
     return tr("%1: no folder %2").arg(program, folder);
 }
+
+QString AssetReport::pressEnter()
+{
+    return tr("Press Enter to close this window.");
+}

@@ -22,6 +22,8 @@ public:
     static QString unknownOption(const QString &program, const QString &option);
     static QString tooManyFolders(const QString &program);
     static QString noFolder(const QString &program, const QString &folder);
+    // Said last in a console window that closes when the checker ends.
+    static QString pressEnter();
 };
 
 #endif // ASSETREPORT_H

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes hoclaptrinh-<version>-windows-x64.zip: the game and the asset checker
 # as Windows programs with Qt and the C++ run-time linked in, the pictures,
-# the hero profile, the licence and a Vietnamese read-me. Builds the static
+# the hero profile, the licence and a Vietnamese read-me; and from the same
+# files the installer hoclaptrinh-<version>-windows-x64-setup.exe. Builds the static
 # Qt for Windows first when it is not in the cache yet (about 20 minutes).
 #   tools/windows/make-zip.sh           build and make the zip
 #   tools/windows/make-zip.sh --test    and run the test suite under Wine
@@ -46,10 +47,15 @@ to_windows_text "$licence" >"$stage/LICENSE.txt"
 sed "s/@VERSION@/$version/" "$here/HUONG-DAN.txt" >"$build/HUONG-DAN.txt"
 to_windows_text "$build/HUONG-DAN.txt" >"$stage/HUONG-DAN.txt"
 
+# Explorer's "Extract All" proposes a folder named after the zip: the files
+# lie at the top of the zip, so that folder holds the game itself.
 zip_file=$build/$name.zip
 rm -f "$zip_file"
-(cd "$build/zip" && zip -q -r -X "$zip_file" "$name")
+(cd "$stage" && zip -q -r -X "$zip_file" .)
 echo "Made $zip_file"
+installer=$build/$name-setup.exe
+"$here/make-installer.sh" "$stage" "$version" "$source_dir/resources/hoclaptrinh.ico" "$installer"
+echo "Made $installer"
 
 if $run_tests; then
     # A first start of Wine sets up its prefix; tests started in parallel

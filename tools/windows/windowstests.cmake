@@ -17,3 +17,18 @@ add_test(NAME launch_wine COMMAND ${windows_tools}/launch-wine.sh
     $<TARGET_FILE:hoclaptrinh> $<TARGET_FILE:windowprobe> $<TARGET_FILE:gamelayout> ${PROJECT_SOURCE_DIR}/assets
     ${PROJECT_SOURCE_DIR}/docs/screens ${CMAKE_CURRENT_BINARY_DIR}/launch-wine)
 set_tests_properties(launch_wine PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+
+# Reads a shortcut as Explorer does, for the test below.
+add_executable(linkprobe ${windows_tools}/linkprobe.cpp)
+target_link_options(linkprobe PRIVATE -municode)
+target_link_libraries(linkprobe PRIVATE ole32 uuid)
+
+# The installer that make-zip.sh makes from the zip's folder, installed,
+# played, upgraded and uninstalled under Wine.
+set(windows_package hoclaptrinh-${PROJECT_VERSION}-windows-x64)
+add_test(NAME install_wine COMMAND ${windows_tools}/install-wine.sh
+    ${CMAKE_BINARY_DIR}/${windows_package}-setup.exe ${CMAKE_BINARY_DIR}/zip/${windows_package}
+    ${PROJECT_VERSION} ${PROJECT_SOURCE_DIR}/resources/hoclaptrinh.ico
+    $<TARGET_FILE:windowprobe> $<TARGET_FILE:linkprobe> $<TARGET_FILE:gamelayout>
+    ${PROJECT_SOURCE_DIR}/docs/screens ${CMAKE_CURRENT_BINARY_DIR}/install-wine)
+set_tests_properties(install_wine PROPERTIES TIMEOUT 480 RUN_SERIAL TRUE)

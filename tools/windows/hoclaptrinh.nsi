@@ -1,0 +1,111 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows installer, made by make-installer.sh with makensis. It
+# installs the game for every user of the computer under
+# Program Files\HocLapTrinh, with a shortcut in the Start menu and an entry
+# in "Apps and features", with or without its dialogs:
+#   hoclaptrinh-VERSION-windows-x64-setup.exe /S      (silent)
+#   "C:\Program Files\HocLapTrinh\uninstall.exe" /S    (silent removal)
+# make-installer.sh defines VERSION, STAGE (the folder packed in the zip),
+# ICON, OUTFILE and includes files.nsh, which installs and removes the
+# pictures and the hero profile one by one.
+Unicode true
+Target amd64-unicode
+SetCompressor /SOLID lzma
+RequestExecutionLevel admin
+ManifestDPIAware true
+
+!define PRODUCT "Học lập trình"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\HocLapTrinh"
+
+Name "${PRODUCT}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\HocLapTrinh"
+BrandingText "${PRODUCT} ${VERSION}"
+
+!include MUI2.nsh
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION StartGame
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Vietnamese"
+
+VIProductVersion "${VERSION}.0.0"
+VIAddVersionKey /LANG=${LANG_VIETNAMESE} "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=${LANG_VIETNAMESE} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_VIETNAMESE} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_VIETNAMESE} "CompanyName" "${PRODUCT}"
+VIAddVersionKey /LANG=${LANG_VIETNAMESE} "FileDescription" "Cài đặt ${PRODUCT}"
+VIAddVersionKey /LANG=${LANG_VIETNAMESE} "LegalCopyright" "GNU GPL 3 hoặc mới hơn"
+
+Function .onInit
+    SetShellVarContext all
+    SetRegView 64
+    # A copy already installed, of this version or another, is where this
+    # one goes: there is only ever one.
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    StrCmp $0 "" +2
+    StrCpy $INSTDIR $0
+FunctionEnd
+
+Function un.onInit
+    SetShellVarContext all
+    SetRegView 64
+FunctionEnd
+
+# The game reads img and data from its working folder: the shortcut and the
+# finish page start it in the installed folder.
+Function StartGame
+    SetOutPath "$INSTDIR"
+    Exec '"$INSTDIR\hoclaptrinh.exe"'
+FunctionEnd
+
+Section
+    # The copy installed before goes first, so that none of its files stays.
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    StrCmp $0 "" fresh
+    IfFileExists "$0\uninstall.exe" 0 fresh
+    ExecWait '"$0\uninstall.exe" /S _?=$0'
+    Delete "$0\uninstall.exe"
+    RMDir "$0"
+fresh:
+    SetOutPath "$INSTDIR"
+    File "${STAGE}\hoclaptrinh.exe"
+    File "${STAGE}\hoclaptrinh-assetcheck.exe"
+    File "${STAGE}\LICENSE.txt"
+    File "${STAGE}\HUONG-DAN.txt"
+    !insertmacro InstallAssets
+    WriteUninstaller "$INSTDIR\uninstall.exe"
+
+    SetOutPath "$INSTDIR"
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\hoclaptrinh.exe" "" "$INSTDIR\hoclaptrinh.exe" 0
+
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PRODUCT}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\hoclaptrinh.exe,0"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+SectionEnd
+
+# Removes what the installer put there and nothing else: a file a teacher
+# added to the folder keeps it, and the folder with it.
+Section "Uninstall"
+    Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+    Delete "$INSTDIR\hoclaptrinh.exe"
+    Delete "$INSTDIR\hoclaptrinh-assetcheck.exe"
+    Delete "$INSTDIR\LICENSE.txt"
+    Delete "$INSTDIR\HUONG-DAN.txt"
+    !insertmacro RemoveAssets
+    Delete "$INSTDIR\uninstall.exe"
+    RMDir "$INSTDIR"
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd

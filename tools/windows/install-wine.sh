@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the game with its Windows installer under Wine, in a fresh Wine
+# prefix on a virtual X display, as a computer lab does: silently.
+#  - a build with a lower version is installed first, then this one over it,
+#    then this one again: each time there is one installed copy, with
+#    exactly the files of the zip, one Start-menu shortcut and one entry in
+#    "Apps and features";
+#  - the shortcut starts the installed game in the installed folder, and the
+#    game plays to the hero choice;
+#  - the asset checker, run as a command prompt runs it, checks the working
+#    folder and never waits; run as Explorer runs it (a console of its own),
+#    it checks the folder it sits in, or a folder dropped on it, and waits
+#    for Enter;
+#  - a silent uninstall leaves nothing of the game behind.
+#   install-wine.sh INSTALLER.exe STAGE VERSION ICON WINDOWPROBE.exe LINKPROBE.exe GAMELAYOUT.exe
+#                   REFERENCE-SCREENS SHOTS-DIR
+set -euo pipefail
+installer=$1
+stage=$2
+version=$3
+icon=$4
+probe=$5
+linkprobe=$6
+gamelayout=$7
+reference=$8
+shots=$9
+
+here=$(cd "$(dirname "$0")" && pwd)
+[ -f "$installer" ] || { echo "FAIL: no $installer: tools/windows/make-zip.sh makes it"; exit 1; }
+source "$here/wine-screen.sh"
+
+folder='C:\Program Files\HocLapTrinh'
+unix_folder=$WINEPREFIX/drive_c/Program\ Files/HocLapTrinh
+shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Học lập trình.lnk'
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\HocLapTrinh'
+
+# A registry key with its subkeys as Wine exports it, in UTF-8.
+registry() {
+    rm -f "$work/export.reg"
+    wine reg export "$1" 'Z:\'"${work//\//\\}"'\export.reg' /reg:64 >/dev/null 2>&1 || return 0
+    iconv -f UTF-16 -t UTF-8 "$work/export.reg" | tr -d '\r'
+}
+
+# The uninstall entry as "NAME=VALUE" lines.
+uninstall_entry() {
+    registry "$key" | sed -n 's/^"\(.*\)"="\(.*\)"$/\1=\2/p' | sed 's/\\\(.\)/\1/g'
+}
+
+# Every file and registry entry of the game in the prefix.
+our_files() {
+    (cd "$WINEPREFIX/drive_c" && find . \( -iname '*hoclaptrinh*' -o -iname '*Học lập trình*' \) -print | LC_ALL=C sort)
+    { registry HKLM; registry HKCU; } | grep -i 'hoclaptrinh\|Học lập trình' || true
+}
+
+# One installed copy of this version: the files of the zip and the
+# uninstaller, nothing else; the shortcut; the uninstall entry.
+expect_installed() {
+    local installed_version=$1 expected seen
+    expected=$( (cd "$stage" && find . -type f; echo ./uninstall.exe) | LC_ALL=C sort)
+    seen=$(cd "$unix_folder" && find . -type f | LC_ALL=C sort)
+    [ "$seen" = "$expected" ] || fail "the installed files differ from the zip's: $(diff <(echo "$expected") <(echo "$seen") | tr '\n' ' ')"
+    cmp -s "$stage/hoclaptrinh.exe" "$unix_folder/hoclaptrinh.exe" || fail "the installed game is not this build's"
+    local copies
+    copies=$(cd "$WINEPREFIX/drive_c" && find . -iname 'hoclaptrinh.exe' | wc -l)
+    [ "$copies" = 1 ] || fail "$copies copies of hoclaptrinh.exe are installed"
+    local entry
+    entry=$(uninstall_entry)
+    for line in "DisplayName=Học lập trình" "DisplayVersion=$installed_version" "Publisher=Học lập trình" \
+        "DisplayIcon=$folder\\hoclaptrinh.exe,0" "InstallLocation=$folder" \
+        "UninstallString=\"$folder\\uninstall.exe\"" "QuietUninstallString=\"$folder\\uninstall.exe\" /S"; do
+        grep -qxF "$line" <<<"$entry" || fail "the uninstall entry has no $line: $entry"
+    done
+    local entries
+    entries=$(registry 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' | grep -c '^"DisplayName"="Học lập trình"$' || true)
+    [ "$entries" = 1 ] || fail "$entries entries named Học lập trình in Apps and features"
+    local link
+    link=$(LC_ALL=C.UTF-8 wine "$linkprobe" "$shortcut" | tr -d '\r') || fail "no shortcut $shortcut"
+    [ "$link" = "$folder\\hoclaptrinh.exe"$'\n'"$folder"$'\n'"$folder\\hoclaptrinh.exe,0" ] \
+        || fail "the shortcut is: $link"
+    echo "ok: version $installed_version is installed once: $(wc -l <<<"$seen") files, the shortcut, the uninstall entry"
+}
+
+before=$(our_files)
+
+# A lower version from the same files, then this one over it.
+"$here/make-installer.sh" "$stage" 0.9 "$icon" "$work/hoclaptrinh-0.9-windows-x64-setup.exe" >/dev/null
+wine "$work/hoclaptrinh-0.9-windows-x64-setup.exe" /S || fail "the silent install of version 0.9 failed"
+expect_installed 0.9
+start=$(date +%s%N)
+wine "$installer" /S || fail "the silent install failed"
+took=$((($(date +%s%N) - start) / 100000000))
+echo "the silent install over version 0.9 took $((took / 10)).$((took % 10)) seconds"
+expect_installed "$version"
+wine "$installer" /S || fail "the second silent install failed"
+expect_installed "$version"
+
+# The shortcut starts the game as Explorer starts it.
+LC_ALL=C.UTF-8 wine start "$shortcut"
+geometry=$(window_geometry index) || fail "the main window did not open from the shortcut"
+read -r _ _ _ _ _ _ client_x client_y client_w client_h _ <<<"$geometry"
+play_to_hero_choice
+wine "$probe" --close index 30 || fail "the game did not close"
+
+# The checker from a command prompt: it checks the working folder and ends.
+checker="$folder\\hoclaptrinh-assetcheck.exe"
+mkdir -p "$work/empty"
+cd "$work/empty"
+printf '@"%s" >out.txt 2>&1\r\n@>status.txt echo %%errorlevel%%\r\n' "$checker" >check.bat
+# wineconsole ends with the checker's status, which cmd keeps.
+status=0
+LC_ALL=C.UTF-8 timeout 60 wineconsole cmd /c check.bat || status=$?
+[ "$status" != 124 ] || fail "the checker in a command prompt did not end"
+[ "$(tr -d '\r ' <status.txt)" = 1 ] || fail "the checker in a command prompt: status $(cat status.txt), expected 1"
+grep -q "^Checking the game's files in Z:.*empty" out.txt || fail "the checker did not check the working folder: $(cat out.txt)"
+echo "ok: from a command prompt the checker checks the working folder and does not wait"
+
+# The checker as Explorer starts it, in a console of its own, here in
+# Vietnamese. Returns once it waits for Enter, with the console window
+# saved as a picture; Enter then ends it, and its status is in
+# $work/explorer.status.
+explorer_checker() {
+    local name=$1
+    shift
+    rm -f "$work/explorer.status"
+    (
+        LANG=vi_VN.UTF-8 wineconsole "$checker" "$@"
+        echo $? >"$work/explorer.status"
+    ) &
+    pids+=($!)
+    local console=""
+    for _ in $(seq 100); do
+        console=$(xdotool search --onlyvisible --name 'hoclaptrinh-assetcheck' 2>/dev/null | head -1) \
+            && [ -n "$console" ] && break
+        sleep 0.2
+    done
+    [ -n "$console" ] || fail "the checker's console window did not open"
+    # The report takes a second or two; after it, the checker waits.
+    sleep 8
+    [ ! -f "$work/explorer.status" ] || fail "the checker in a console of its own ended without waiting for Enter"
+    import -window "$console" "$shots/$name.png" 2>/dev/null || true
+    # Keys sent to a window that has no focus may be dropped; with no window
+    # manager, the focus is given by hand.
+    xdotool windowfocus --sync "$console" 2>/dev/null || true
+    xdotool key Return
+    for _ in $(seq 100); do
+        [ -f "$work/explorer.status" ] && break
+        sleep 0.2
+    done
+    [ -f "$work/explorer.status" ] || fail "Enter did not end the checker"
+    # Wine takes a while to take the console window off the screen.
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name 'hoclaptrinh-assetcheck' >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    fail "the checker's console window stayed open"
+}
+
+# Double-clicked: the folder it sits in, wherever Explorer starts it.
+explorer_checker assetcheck-double-click
+[ "$(cat "$work/explorer.status")" = 0 ] \
+    || fail "the checker double-clicked: status $(cat "$work/explorer.status"), expected 0 for the installed folder"
+echo "ok: double-clicked, the checker checks the installed folder and waits for Enter (saved as $shots/assetcheck-double-click.png)"
+# A folder dropped on it: that folder, here one without img\nen1.bmp.
+cp -r "$stage" "$work/class"
+rm "$work/class/img/nen1.bmp"
+explorer_checker assetcheck-dropped-folder 'Z:'"${work//\//\\}"'\class'
+[ "$(cat "$work/explorer.status")" = 1 ] \
+    || fail "the checker with a folder dropped on it: status $(cat "$work/explorer.status"), expected 1 for a missing picture"
+echo "ok: with a folder dropped on it, the checker checks that folder and waits for Enter (saved as $shots/assetcheck-dropped-folder.png)"
+
+# The uninstaller copies itself away and returns at once; it is done when
+# the folder is gone.
+wine "$unix_folder/uninstall.exe" /S || fail "the silent uninstall failed to start"
+for _ in $(seq 150); do
+    [ -d "$unix_folder" ] || break
+    sleep 0.2
+done
+after=$(our_files)
+[ "$after" = "$before" ] || fail "the uninstall left behind: $(diff <(echo "$before") <(echo "$after") | tr '\n' ' ')"
+echo "ok: the silent uninstall left nothing of the game behind"
