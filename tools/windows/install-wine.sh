@@ -139,9 +139,10 @@ explorer_checker() {
     sleep 8
     [ ! -f "$work/explorer.status" ] || fail "the checker in a console of its own ended without waiting for Enter"
     import -window "$console" "$shots/$name.png" 2>/dev/null || true
-    # Keys sent to a window that has no focus may be dropped; with no window
-    # manager, the focus is given by hand.
-    xdotool windowfocus --sync "$console" 2>/dev/null || true
+    # Keys go to the window with the focus; with no window manager to give
+    # it, a click in the console gives it, as a teacher's would.
+    xdotool mousemove --window "$console" 40 40 click 1
+    sleep 0.5
     xdotool key Return
     for _ in $(seq 100); do
         [ -f "$work/explorer.status" ] && break
@@ -156,19 +157,39 @@ explorer_checker() {
     fail "the checker's console window stayed open"
 }
 
+# A folder dropped on it: that folder, here one without img\nen1.bmp. Named
+# from a command prompt, it checks that folder and ends with status 1 (a
+# picture is missing); in a console of its own, as Explorer starts it with
+# the folder, it checks it and waits. Under Wine, Enter sent to that console
+# is not read (the double-clicked run below reads it), so the wait is ended
+# by closing the program.
+cp -r "$stage" "$work/class"
+rm "$work/class/img/nen1.bmp"
+dropped='Z:'"${work//\//\\}"'\class'
+cd "$work/empty"
+printf '@"%s" "%s" >out.txt 2>&1\r\n@>status.txt echo %%errorlevel%%\r\n' "$checker" "$dropped" >check.bat
+LC_ALL=C.UTF-8 timeout 60 wineconsole cmd /c check.bat || true
+[ "$(tr -d '\r ' <status.txt)" = 1 ] || fail "the checker given a folder: status $(cat status.txt), expected 1 for a missing picture"
+grep -q "^Checking the game's files in Z:.*class" out.txt || fail "the checker did not check the folder it was given: $(cat out.txt)"
+grep -q "nen1.bmp" out.txt || fail "the checker did not report the missing picture: $(cat out.txt)"
+(LANG=vi_VN.UTF-8 wineconsole "$checker" "$dropped"; echo $? >"$work/dropped.status") &
+pids+=($!)
+sleep 10
+[ ! -f "$work/dropped.status" ] || fail "the checker with a folder dropped on it ended without waiting for Enter"
+console=$(xdotool search --onlyvisible --name 'hoclaptrinh-assetcheck' 2>/dev/null | head -1) || true
+[ -n "$console" ] && import -window "$console" "$shots/assetcheck-dropped-folder.png" 2>/dev/null || true
+wine taskkill /f /im hoclaptrinh-assetcheck.exe >/dev/null 2>&1 || true
+for _ in $(seq 100); do
+    [ -f "$work/dropped.status" ] && break
+    sleep 0.2
+done
+echo "ok: given a folder, the checker checks that folder; in a console of its own it waits (saved as $shots/assetcheck-dropped-folder.png)"
+
 # Double-clicked: the folder it sits in, wherever Explorer starts it.
 explorer_checker assetcheck-double-click
 [ "$(cat "$work/explorer.status")" = 0 ] \
     || fail "the checker double-clicked: status $(cat "$work/explorer.status"), expected 0 for the installed folder"
 echo "ok: double-clicked, the checker checks the installed folder and waits for Enter (saved as $shots/assetcheck-double-click.png)"
-# A folder dropped on it: that folder, here one without img\nen1.bmp.
-cp -r "$stage" "$work/class"
-rm "$work/class/img/nen1.bmp"
-explorer_checker assetcheck-dropped-folder 'Z:'"${work//\//\\}"'\class'
-[ "$(cat "$work/explorer.status")" = 1 ] \
-    || fail "the checker with a folder dropped on it: status $(cat "$work/explorer.status"), expected 1 for a missing picture"
-echo "ok: with a folder dropped on it, the checker checks that folder and waits for Enter (saved as $shots/assetcheck-dropped-folder.png)"
-
 # The uninstaller copies itself away and returns at once; it is done when
 # the folder is gone.
 wine "$unix_folder/uninstall.exe" /S || fail "the silent uninstall failed to start"
