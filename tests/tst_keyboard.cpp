@@ -132,15 +132,18 @@ bool ringAround(const QImage &window, const QRect &control)
 {
     const QRect outer = control.adjusted(-4, -4, 3, 3);
     const QRect inner = control.adjusted(-2, -2, 1, 1);
+    // A label sized to its text may reach past the window's edge (it does on
+    // Windows, whose font is wider), and so does its ring: only the part of
+    // the ring inside the window is looked at.
     for (const QPoint point : {outer.topLeft(), outer.bottomRight(), QPoint(outer.center().x(), outer.top() + 1)}) {
-        if (window.pixelColor(point) != QColor(Qt::black))
+        if (window.rect().contains(point) && window.pixelColor(point) != QColor(Qt::black))
             return false;
     }
     for (const QPoint point : {inner.topLeft(), inner.bottomRight(), QPoint(inner.center().x(), inner.top())}) {
-        if (window.pixelColor(point) != QColor(Qt::white))
+        if (window.rect().contains(point) && window.pixelColor(point) != QColor(Qt::white))
             return false;
     }
-    return true;
+    return window.rect().contains(outer.topLeft()) && window.rect().contains(inner.topLeft());
 }
 
 using ControlOf = TControl *(*)();
