@@ -14,15 +14,7 @@
 
 int Application::run(int argc, char **argv)
 {
-    // Every place and size in the game is in pixels at the base resolution,
-    // so the layout must not follow the display's scaling.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    const std::string platform = PlatformChoice::choose(PlatformChoice::current());
-    if (!platform.empty())
-        qputenv("QT_QPA_PLATFORM", platform.c_str());
-
+    configureDisplay();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     prepare();
@@ -31,6 +23,24 @@ int Application::run(int argc, char **argv)
     app.exec();
     destroyWindows();
     return 0;
+}
+
+void Application::configureDisplay()
+{
+    // Every place and size in the game is in pixels at the base resolution.
+    // On a screen the desktop scales (Xft.dpi on X11, the output's scale on
+    // Wayland) the game is enlarged as a whole by the largest whole factor
+    // within the screen's, as Windows enlarges programs that do not know
+    // about scaling: at 200 % everything is twice as large, pictures with
+    // sharp pixel edges; at 150 % it keeps its designed size. Factors given
+    // in the environment are not rounded by Qt, so they are left out.
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+
+    const std::string platform = PlatformChoice::choose(PlatformChoice::current());
+    if (!platform.empty())
+        qputenv("QT_QPA_PLATFORM", platform.c_str());
 }
 
 void Application::prepare()

@@ -12,6 +12,9 @@ class Application
 public:
     static int run(int argc, char **argv);
 
+    // What the display must do for the game; before the QApplication.
+    static void configureDisplay();
+
     // Fonts, icon and what screen readers say; needs a QApplication.
     static void prepare();
 

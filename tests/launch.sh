@@ -16,7 +16,8 @@ xvfb=$!
 read -r -t 20 display <&3 || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$display"
 unset QT_QPA_PLATFORM
-# A scaled display must not change the layout: it is in plain pixels.
+# Scale factors from the environment are not rounded to a whole factor, so
+# the game leaves them out: the window stays at its designed place and size.
 export QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=2 QT_ENABLE_HIGHDPI_SCALING=1
 
 cd "$assets"
