@@ -21,7 +21,7 @@ public:
     static const FormDescription<SampleForm> description;
 
     TImage *below = nullptr;  // opaque red 100 x 100, in a 60 x 60 control
-    TEdit *box = nullptr;     // listed before the pictures, drawn above them
+    Deferred<TEdit> box;      // listed before the pictures, drawn above them
     TImage *glass = nullptr;  // half-transparent blue PNG over the red
     TImage *empty = nullptr;  // no picture: takes the mouse all the same
     TLabel *caption = nullptr;
@@ -67,6 +67,8 @@ private Q_SLOTS:
     void labelMnemonic_data();
     void labelMnemonic();
     void labelGrowsFromTopLeft();
+    void labelSizedWhenShown_data();
+    void labelSizedWhenShown();
     void wrappedLabelKeepsItsSize();
     void windowGeometry();
 
@@ -168,8 +170,10 @@ void ControlsTest::labelMnemonic()
 
     TLabel shown(form);
     TLabel plain(form);
-    for (TLabel *label : {&shown, &plain})
+    for (TLabel *label : {&shown, &plain}) {
         label->setFont(form->caption->font());
+        label->show();
+    }
     shown.setCaption(caption);
     plain.setCaption(QString(drawn).replace(u'&', QStringLiteral("&&")));
 
@@ -215,6 +219,47 @@ void ControlsTest::labelGrowsFromTopLeft()
     label->setCaption(QString(200000, u'x'));
     QVERIFY(label->width() > 1000);
     QCOMPARE(label->Caption().size(), 200000);
+}
+
+void ControlsTest::labelSizedWhenShown_data()
+{
+    QTest::addColumn<bool>("withItsWindow");
+    QTest::newRow("made visible") << false;
+    QTest::newRow("shown with its window") << true;
+}
+
+// A label that does not show yet is not measured when its caption changes,
+// but it has the size of its text once it shows, as a label that showed
+// all along.
+void ControlsTest::labelSizedWhenShown()
+{
+    QFETCH(bool, withItsWindow);
+    const QString text = QStringLiteral("Tên Anh Hùng : Ngọc Lan");
+    TLabel shown(form);
+    shown.setFont(form->caption->font());
+    shown.show();
+    shown.setCaption(text);
+
+    QWidget window;
+    window.resize(400, 100);
+    window.move(form->pos());
+    if (!withItsWindow)
+        window.show();
+    auto *label = new TLabel(&window);
+    label->setGeometry(10, 10, 5, 5); // placed, as a window's description places it
+    label->setFont(form->caption->font());
+    label->setVisible(withItsWindow);
+    label->setCaption(QStringLiteral("x"));
+    label->setCaption(text);
+    QVERIFY(!label->isVisible());
+    QVERIFY(label->size() != shown.size());
+
+    if (withItsWindow)
+        window.show();
+    else
+        label->show();
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->size(), shown.size());
 }
 
 void ControlsTest::wrappedLabelKeepsItsSize()

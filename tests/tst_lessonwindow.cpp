@@ -371,6 +371,8 @@ void LessonWindowTest::phoneScreen()
     QVERIFY(lesson.open());
     Tbai2 *bai2 = lesson.window;
     QCOMPARE(bai2->pos(), QPoint(161, 81));
+    // Nothing has laid out the name box's text yet.
+    QVERIFY(!bai2->nhapten.isBuilt());
 
     QVERIFY(lesson.play());
 
@@ -379,6 +381,7 @@ void LessonWindowTest::phoneScreen()
     QCOMPARE(bai2->pos(), QPoint(161, 81));
     QCOMPARE(bai2->nen->geometry(), QRect(0, 0, 1000, 608));
     QVERIFY(bai2->nhapten->Visible());
+    QCOMPARE(bai2->nhapten->geometry(), nameBoxRect);
     QCOMPARE(bai2->choi->Visible(), goShown);
 
     QImage expected = flat(client, bai2->palette().color(QPalette::Window));

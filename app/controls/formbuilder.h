@@ -20,13 +20,33 @@ public:
     {
         if (description.accessibleName)
             form->setAccessibleName(QString::fromUtf8(description.accessibleName));
-        std::vector<TEdit *> edits;
         for (const ControlRow<Form> &row : description.controls) {
-            std::visit([&](const auto &r) { buildRow(form, r, edits); }, row);
+            std::visit([&](const auto &r) { buildRow(form, r); }, row);
         }
-        for (TEdit *edit : edits)
-            edit->raise();
-        setTabOrder(form, edits);
+        setTabOrder(form);
+        // A text box that shows from the start is built at once.
+        for (const ControlRow<Form> &row : description.controls) {
+            if (const auto *edit = std::get_if<EditRow<Form>>(&row); edit && edit->visible)
+                (form->*edit->field).get();
+        }
+    }
+
+    // A text box lies above the pictures and labels, and comes first in the
+    // tab order, however late it is built.
+    template<class Form>
+    static TEdit *buildEdit(Form *form, const EditRow<Form> &row)
+    {
+        auto *edit = new TEdit(form);
+        edit->setGeometry(row.bounds);
+        applyFont(edit, row.font);
+        edit->setText(QString::fromUtf8(row.text));
+        edit->setCursorPosition(0); // show the start of the text, as a text box does
+        if (row.accessibleName)
+            edit->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        edit->setVisible(row.visible);
+        edit->raise();
+        setTabOrder(form);
+        return edit;
     }
 
     template<class Form>
@@ -39,7 +59,7 @@ public:
 
 private:
     template<class Form>
-    static void buildRow(Form *form, const ImageRow<Form> &row, std::vector<TEdit *> &)
+    static void buildRow(Form *form, const ImageRow<Form> &row)
     {
         auto *image = new TImage(form);
         form->*row.field = image;
@@ -55,7 +75,7 @@ private:
     }
 
     template<class Form>
-    static void buildRow(Form *form, const LabelRow<Form> &row, std::vector<TEdit *> &)
+    static void buildRow(Form *form, const LabelRow<Form> &row)
     {
         auto *label = new TLabel(form);
         form->*row.field = label;
@@ -75,18 +95,9 @@ private:
     }
 
     template<class Form>
-    static void buildRow(Form *form, const EditRow<Form> &row, std::vector<TEdit *> &edits)
+    static void buildRow(Form *form, const EditRow<Form> &row)
     {
-        auto *edit = new TEdit(form);
-        form->*row.field = edit;
-        edit->setGeometry(row.bounds);
-        applyFont(edit, row.font);
-        edit->setText(QString::fromUtf8(row.text));
-        edit->setCursorPosition(0); // show the start of the text, as a text box does
-        if (row.accessibleName)
-            edit->setAccessibleName(QString::fromUtf8(row.accessibleName));
-        edit->setVisible(row.visible);
-        edits.push_back(edit);
+        (form->*row.field).setBuilder([form, row] { return buildEdit(form, row); });
     }
 
     template<class Form, class Row>
@@ -97,16 +108,26 @@ private:
         control->onMouseLeave = bind(form, row.onMouseLeave);
     }
 
-    // The edit boxes come first, as designed; then the controls that act as
-    // buttons, in paint order. Tab skips whatever is hidden.
-    static void setTabOrder(QWidget *form, const std::vector<TEdit *> &edits)
+    // The text boxes built so far come first, as designed; then the controls
+    // that act as buttons, in paint order. Tab skips whatever is hidden.
+    static void setTabOrder(QWidget *form)
     {
+        const auto edits = form->findChildren<TEdit *>(Qt::FindDirectChildrenOnly);
         std::vector<QWidget *> chain(edits.begin(), edits.end());
         const auto controls = form->findChildren<TControl *>(Qt::FindDirectChildrenOnly);
         for (TControl *control : controls) {
             if (control->actsAsButton())
                 chain.push_back(control);
         }
+        if (chain.empty())
+            return;
+        // Qt takes the chain as a ring in which the window is no stop, and
+        // the window's first control is the one after the window: for a
+        // moment the window takes part.
+        const Qt::FocusPolicy policy = form->focusPolicy();
+        form->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(form, chain.front());
+        form->setFocusPolicy(policy);
         for (size_t i = 1; i < chain.size(); ++i)
             QWidget::setTabOrder(chain[i - 1], chain[i]);
     }

@@ -2,6 +2,7 @@
 #ifndef FORMDESCRIPTION_H
 #define FORMDESCRIPTION_H
 
+#include "deferred.h"
 #include "tcolor.h"
 #include "tfont.h"
 
@@ -59,10 +60,11 @@ struct LabelRow
     const char *accessibleDescription = nullptr; // what a screen reader adds to the name
 };
 
+// A text box is built when it is first used, unless it shows from the start.
 template<class Form>
 struct EditRow
 {
-    TEdit *Form::*field;
+    Deferred<TEdit> Form::*field;
     QRect bounds;
     bool visible = false;
     const char *text = "";
@@ -84,13 +86,13 @@ struct FormDescription
 
     // The designed place and size of a control, for whatever else must fit
     // it: its pictures, the art drawn around it.
-    template<class Control>
-    QRect boundsOf(Control *Form::*field) const
+    template<class Field>
+    QRect boundsOf(Field Form::*field) const
     {
         for (const ControlRow<Form> &row : controls) {
             const QRect *found = std::visit(
                 [field](const auto &r) -> const QRect * {
-                    if constexpr (std::is_same_v<decltype(r.field), Control *Form::*>)
+                    if constexpr (std::is_same_v<decltype(r.field), Field Form::*>)
                         return r.field == field ? &r.bounds : nullptr;
                     return nullptr;
                 },

@@ -72,11 +72,30 @@ void TLabel::setAlignment(Qt::Alignment value)
     textChanged();
 }
 
+// Measuring text starts the font machinery, which a label that does not
+// show yet does not need: it takes the size of its text when it shows.
 void TLabel::textChanged()
 {
-    if (sizedToText)
-        resize(sizeHint());
+    if (sizedToText) {
+        if (isVisible())
+            resize(sizeHint());
+        else
+            sizePending = true;
+    }
     update();
+}
+
+void TLabel::takePendingSize()
+{
+    if (sizePending && sizedToText)
+        resize(sizeHint());
+    sizePending = false;
+}
+
+void TLabel::showEvent(QShowEvent *event)
+{
+    takePendingSize();
+    TControl::showEvent(event);
 }
 
 QString TLabel::drawnText() const
@@ -87,6 +106,8 @@ QString TLabel::drawnText() const
 void TLabel::setVisible(bool visible)
 {
     const bool appears = visible && !isVisible() && parentWidget() && parentWidget()->isVisible();
+    if (appears)
+        takePendingSize();
     TControl::setVisible(visible);
     if (appears && isVisible() && !caption.isEmpty() && AccessibleRole() == QAccessible::StaticText
         && QAccessible::isActive()) {

@@ -9,7 +9,8 @@
 // character; "&&" draws one "&". With autoSize the label takes the size of
 // its text, growing from its top-left corner; otherwise its size is fixed
 // and, with wordWrap, words wrap within it. A transparent label paints no
-// background. Each setter takes effect at once.
+// background. Each setter takes effect at once, except that a label that
+// does not show yet takes the size of its text when it shows.
 //
 // A label's hover feedback (its colour, the text it puts elsewhere) shows
 // with the keyboard focus too. Pictures keep theirs for the mouse: a hover
@@ -58,17 +59,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void showFocus(bool shown) override;
 
 private:
     QString shownText() const;
     int textFlags() const;
     void textChanged();
+    void takePendingSize();
 
     QString caption;
     TColor color = clSilver;
     bool transparent = true;
     bool sizedToText = true;
+    bool sizePending = false;
     bool wrapped = false;
     Qt::Alignment aligned = Qt::AlignLeft;
 };

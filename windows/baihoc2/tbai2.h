@@ -2,6 +2,7 @@
 #ifndef TBAI2_H
 #define TBAI2_H
 
+#include "deferred.h"
 #include "formdescription.h"
 #include "tform.h"
 
@@ -34,7 +35,7 @@ public:
     TLabel *cauhoi = nullptr;
     TLabel *diemnv = nullptr;
     TLabel *tennv = nullptr;
-    TEdit *nhapten = nullptr;
+    Deferred<TEdit> nhapten; // built when the phone screen first shows
     TImage *nen = nullptr;
 
     void bxhClick();
