@@ -3,11 +3,14 @@
 // the game driver they end right after their first paint, so that the
 // start-up times compare.
 //   barewindow          an empty window: the floor that the toolkit sets
-//   barewindow title    a window showing the title picture, img/img.bmp
+//   barewindow floor    a window that reads the two pictures the game's
+//                       start-up must read, img/img.bmp and img/nen1.bmp,
+//                       and shows the title picture: the game's floor
 //   barewindow menu     a window showing the menu's picture, img/img_2.bmp,
 //                       and a line of text: what the menu cannot do without
 // Run it in the game's assets folder.
 #include "paintwatch.h"
+#include "phaseclock.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -49,9 +52,14 @@ int main(int argc, char **argv)
 {
     const char *mode = argc > 1 ? argv[1] : "";
     QApplication app(argc, argv);
+    markPhase("qt");
     QWidget *window = nullptr;
-    if (std::strcmp(mode, "title") == 0) {
+    if (std::strcmp(mode, "floor") == 0) {
         window = new PictureWindow(QStringLiteral("img/img.bmp"));
+        if (QImageReader(QStringLiteral("img/nen1.bmp")).read().isNull()) {
+            std::fprintf(stderr, "cannot read img/nen1.bmp\n");
+            std::_Exit(1);
+        }
     } else if (std::strcmp(mode, "menu") == 0) {
         window = new PictureWindow(QStringLiteral("img/img_2.bmp"));
         auto *text = new QLabel(QStringLiteral("Giới thiệu về Pascal"), window);
@@ -60,8 +68,12 @@ int main(int argc, char **argv)
         window = new QWidget;
     }
     window->resize(1068, 589);
+    markPhase("windows");
     PaintWatch firstPaint(window);
     window->show();
     firstPaint.wait();
+    markPhase("map", firstPaint.exposedAt);
+    markPhase("paint", firstPaint.paintedAt);
+    std::fflush(stdout);
     std::_Exit(0);
 }

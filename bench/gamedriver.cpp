@@ -10,6 +10,8 @@
 #include "dispatcher.h"
 #include "errorreporter.h"
 #include "paintwatch.h"
+#include "phaseclock.h"
+#include "picturefile.h"
 #include "tbai2.h"
 #include "tedit.h"
 #include "timage.h"
@@ -78,22 +80,32 @@ int main(int argc, char **argv)
     const char *screen = argc > 1 ? argv[1] : "title";
 
     // Application::run, step by step.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    Application::configureDisplay();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    markPhase("qt");
     ExitingReporter reporter;
     Dispatcher::setReporter(&reporter);
     Application::prepare();
+    markPhase("prepare");
     Application::createWindows();
+    markPhase("windows");
 
     Tindex *index = main_window::index;
     PaintWatch title(index->nen);
     index->show();
     title.wait();
-    if (std::strcmp(screen, "title") == 0)
+    if (std::strcmp(screen, "title") == 0) {
+        markPhase("map", title.exposedAt);
+        markPhase("paint", title.paintedAt);
+        // The share of the window creation that went to the two pictures,
+        // read again the same way.
+        const double before = monotonicMilliseconds();
+        PictureFile::load("img\\img.bmp");
+        PictureFile::load("img\\nen1.bmp");
+        std::printf("pictures %.3f\n", monotonicMilliseconds() - before);
         endOn(screen);
+    }
 
     clickAndWait(index->batdau, index->nen);
     clickAndWait(index->nhanvat, index->nen);

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up time or peak memory of the game against a bare Qt window
-// program, measured side by side from process start to process end. Each
-// figure has a floor beside it: the same ratio for a bare window that only
-// shows what the game's screen cannot do without (its picture, its text).
+// Start-up time or peak memory of the game against bare Qt window programs,
+// measured side by side. Start-up is compared with its floor, a bare window
+// that reads the two pictures the game's start-up must read and shows the
+// title, to the moment the window is mapped and to its first paint, with
+// where the time goes. Memory is compared with a bare window, beside the
+// same ratio for a bare window that shows only what the menu cannot do
+// without (its picture, its text).
 //   launchbench start-up <barewindow> <gamedriver> [pairs]
 //   launchbench memory <barewindow> <gamedriver>
-// Run it in the game's assets folder. Start-ups alternate, bare window then
-// game, and the medians are compared; the programs end right after their
-// first paint, the game driver for memory right after the screen it is
+// Run it in the game's assets folder. Start-ups alternate, empty window,
+// floor, game, and the medians are compared; the programs end right after
+// their first paint, the game driver for memory right after the screen it is
 // played on to.
 #include "benchrow.h"
 
@@ -16,6 +19,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,36 +99,98 @@ T median(std::vector<T> values)
     return values[values.size() / 2];
 }
 
-void compareStartUp(const std::string &bare, const std::string &game, int pairs)
+// "phase NAME MS" lines of a program's output, and other "NAME MS" lines.
+std::map<std::string, double> phasesOf(const std::string &output)
 {
-    // The first runs fill the file cache.
-    for (int i = 0; i < 3; ++i) {
-        launch({bare});
-        launch({bare, "title"});
-        launch({game, "title"});
+    std::map<std::string, double> phases;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string name;
+        words >> name;
+        if (name == "phase")
+            words >> name;
+        double value = 0;
+        if (words >> value)
+            phases[name] = value;
+    }
+    return phases;
+}
+
+// Each program prints when it was done with Qt's start, its windows, and
+// when its window was mapped and painted, counted from its spawn.
+struct StartUp
+{
+    std::vector<std::map<std::string, double>> runs;
+
+    void add(const Launch &launch)
+    {
+        auto phases = phasesOf(launch.output);
+        for (const char *name : {"qt", "windows", "map", "paint"}) {
+            if (!phases.count(name)) {
+                std::fprintf(stderr, "no phase %s in: %s\n", name, launch.output.c_str());
+                std::exit(1);
+            }
+        }
+        runs.push_back(std::move(phases));
     }
 
-    std::vector<double> bareTimes, floorTimes, gameTimes;
-    for (int i = 0; i < pairs; ++i) {
-        const Launch b = launch({bare});
-        const Launch f = launch({bare, "title"});
-        const Launch g = launch({game, "title"});
-        bareTimes.push_back(b.milliseconds);
-        floorTimes.push_back(f.milliseconds);
-        gameTimes.push_back(g.milliseconds);
-        std::fprintf(stderr, "start-up %2d: bare %.1f ms, bare with title picture %.1f ms, game %.1f ms\n", i + 1,
-                     b.milliseconds, f.milliseconds, g.milliseconds);
+    // The median of one moment, or of the time between two.
+    double at(const char *name, const char *after = nullptr) const
+    {
+        std::vector<double> values;
+        for (const auto &phases : runs) {
+            const auto found = phases.find(name);
+            if (found != phases.end())
+                values.push_back(found->second - (after ? phases.at(after) : 0.0));
+        }
+        return values.empty() ? 0 : median(values);
     }
-    const double bareTime = median(bareTimes);
-    const double floorTime = median(floorTimes);
-    const double gameTime = median(gameTimes);
+};
+
+void compareStartUp(const std::string &bare, const std::string &game, int pairs)
+{
+    const auto spawn = [](const std::vector<std::string> &command) {
+        char moment[32];
+        std::snprintf(moment, sizeof moment, "%.3f", now());
+        setenv("BENCH_SPAWN_MS", moment, 1);
+        return launch(command);
+    };
+    // The first runs fill the file cache.
+    for (int i = 0; i < 3; ++i) {
+        spawn({bare});
+        spawn({bare, "floor"});
+        spawn({game, "title"});
+    }
+
+    StartUp empty, floor, ours;
+    for (int i = 0; i < pairs; ++i) {
+        empty.add(spawn({bare}));
+        floor.add(spawn({bare, "floor"}));
+        ours.add(spawn({game, "title"}));
+        std::fprintf(stderr, "start-up %2d, map / paint: bare %.1f / %.1f ms, floor %.1f / %.1f ms, game %.1f / %.1f ms\n",
+                     i + 1, empty.runs.back()["map"], empty.runs.back()["paint"], floor.runs.back()["map"],
+                     floor.runs.back()["paint"], ours.runs.back()["map"], ours.runs.back()["paint"]);
+    }
+    unsetenv("BENCH_SPAWN_MS");
+
     const char *platform = std::getenv("QT_QPA_PLATFORM");
-    const std::string figure = std::string("start-up to first paint, ") + (platform ? platform : "default");
-    char detail[200];
-    std::snprintf(detail, sizeof detail, "median of %d: game %.1f ms, bare window %.1f ms", pairs, gameTime, bareTime);
-    printBenchRow(figure.c_str(), gameTime / bareTime, 1.15, detail);
-    std::snprintf(detail, sizeof detail, "median of %d: %.1f ms", pairs, floorTime);
-    printBenchRow("  floor: bare window with title picture", floorTime / bareTime, 1.15, detail);
+    const std::string on = platform ? platform : "default";
+    char detail[300];
+    for (const char *moment : {"map", "paint"}) {
+        const std::string figure = std::string(moment[0] == 'm' ? "start-up to the map, " : "start-up to first paint, ") + on;
+        std::snprintf(detail, sizeof detail, "median of %d: game %.1f ms, floor %.1f ms (empty window %.1f ms)", pairs,
+                      ours.at(moment), floor.at(moment), empty.at(moment));
+        printBenchRow(figure.c_str(), ours.at(moment) / floor.at(moment), 1.15, detail);
+    }
+    std::printf("  where it goes, medians in ms        Qt start  prepare  windows (pictures)  to map  to paint\n");
+    std::printf("  game                                %8.1f  %7.1f  %7.1f  (%6.1f)    %6.1f  %8.1f\n", ours.at("qt"),
+                ours.at("prepare", "qt"), ours.at("windows", "prepare"), ours.at("pictures"), ours.at("map", "windows"),
+                ours.at("paint", "map"));
+    std::printf("  floor                               %8.1f  %7s  %7.1f  (%6s)    %6.1f  %8.1f\n", floor.at("qt"), "",
+                floor.at("windows", "qt"), "all", floor.at("map", "windows"), floor.at("paint", "map"));
+    std::fflush(stdout);
 }
 
 // The allowance over the bare window is twice the decoded pictures on
