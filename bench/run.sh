@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a Release tree and measures the game against plain Qt: start-up
-# and peak memory against a bare window program, a hover swap and the
+# against its floor (a bare window reading the pictures start-up must
+# read), to the map and to the first paint, with where the time goes; peak
+# memory against a bare window program, a hover swap and the
 # game's own bitmap decoder against a plain QImage load, 10,000 hover
 # cycles, and hostile files against honest ones. Prints one line per figure:
 # the measured ratio, its target and PASS or MISS. The measurements behind
