@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "bitmapdecoder.h"
 #include "bitmapwriter.h"
 #include "gameerror.h"
 #include "picturefile.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstring>
 
 #ifndef Q_OS_WIN
 #include <unistd.h>
@@ -32,6 +35,8 @@ private Q_SLOTS:
     void bitmapTransparency_data();
     void bitmapTransparency();
     void unreadableFile();
+    void bitmapLargerThanItsHead_data();
+    void bitmapLargerThanItsHead();
 
 private:
     static QByteArray hugePng();
@@ -262,6 +267,85 @@ void PictureFileTest::unreadableFile()
     write(QStringLiteral("img/locked.bmp"), encoded({10, 10}, Qt::red, "BMP"));
     QFile::setPermissions(QStringLiteral("img/locked.bmp"), {});
     QVERIFY_THROWS_EXCEPTION(GameError, PictureFile::load("img\\locked.bmp"));
+}
+
+void PictureFileTest::bitmapLargerThanItsHead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // Every pixel its own colour, so that a row read from the wrong place
+    // shows.
+    QImage image(600, 200, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * 7 + y * 13) % 256));
+    }
+    const auto saved = [](const QImage &picture) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "BMP");
+        return bytes;
+    };
+    QTest::newRow("24 bits") << saved(image);
+    QTest::newRow("palette of 256") << saved(image.convertToFormat(QImage::Format_Indexed8));
+
+    BitmapWriter topDown;
+    topDown.width = 1001; // rows of 3004 bytes: the head holds no whole number of them
+    topDown.height = -70;
+    for (int y = 0; y < 70; ++y) {
+        for (int x = 0; x < 1001; ++x)
+            topDown.pixels.append(char(x)).append(char(y)).append(char(x ^ y));
+        topDown.pixels += QByteArray(1, 0);
+    }
+    QTest::newRow("rows top-down") << topDown.bytes();
+
+    BitmapWriter wide;
+    wide.width = 30000; // one row is longer than the head
+    wide.height = 3;
+    for (int i = 0; i < 30000 * 3 * 3; ++i)
+        wide.pixels += char(i * 31);
+    QTest::newRow("a row longer than the head") << wide.bytes();
+}
+
+// A bitmap longer than the start of the file that the decoder reads at once
+// is read a few rows at a time. These are plain bitmaps, which Qt's own
+// decoder reads right.
+void PictureFileTest::bitmapLargerThanItsHead()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(std::size_t(bytes.size()) > BitmapBytes::headSize);
+    write(QStringLiteral("img/large.bmp"), bytes);
+
+    const QImage expected = QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!expected.isNull());
+    const QImage read = PictureFile::load("img\\large.bmp").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(read.size(), expected.size());
+    for (int y = 0; y < read.height(); ++y) {
+        QVERIFY2(std::memcmp(read.constScanLine(y), expected.constScanLine(y), std::size_t(read.width()) * 4) == 0,
+                 qPrintable(QStringLiteral("row %1 differs").arg(y)));
+    }
+
+    // Cut anywhere in its pixels, it gives the error its whole bytes give.
+    for (const qsizetype cut : {bytes.size() - 1, bytes.size() / 2, qsizetype(BitmapBytes::headSize) + 1}) {
+        const QByteArray shorter = bytes.left(cut);
+        write(QStringLiteral("img/cut.bmp"), shorter);
+        QString wholeError;
+        try {
+            BitmapDecoder::decode(
+                std::span(reinterpret_cast<const std::uint8_t *>(shorter.constData()), std::size_t(shorter.size())),
+                1 << 24);
+        } catch (const BitmapError &error) {
+            wholeError = QString::fromUtf8(error.what());
+        }
+        QVERIFY(!wholeError.isEmpty());
+        try {
+            PictureFile::load("img\\cut.bmp");
+            QFAIL("a cut bitmap was read");
+        } catch (const GameError &error) {
+            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Invalid picture file \"img\\cut.bmp\": ") + wholeError);
+        }
+    }
 }
 
 QTEST_MAIN(PictureFileTest)

@@ -299,15 +299,16 @@ struct Picture
     }
 };
 
-void decodePlain(Bytes data, const Picture &picture, std::uint32_t bitsPerPixel, const Palette &palette,
-                 const std::array<Channel, 4> &channels)
+// Rows firstRow onwards of uncompressed pixel data, as many as data holds.
+void decodePlain(Bytes data, std::size_t firstRow, const Picture &picture, std::uint32_t bitsPerPixel,
+                 const Palette &palette, const std::array<Channel, 4> &channels)
 {
     const std::size_t width = picture.width;
     const std::size_t stride = (width * bitsPerPixel + 31) / 32 * 4;
     const bool masked = bitsPerPixel == 16 || bitsPerPixel == 32;
     const bool alpha = channels[3].present();
-    for (std::size_t y = 0; y < picture.height; ++y) {
-        const std::uint8_t *in = data.data() + y * stride;
+    for (std::size_t y = firstRow; y < firstRow + data.size() / stride; ++y) {
+        const std::uint8_t *in = data.data() + (y - firstRow) * stride;
         std::uint32_t *out = picture.row(y);
         switch (bitsPerPixel) {
         case 1:
@@ -435,8 +436,28 @@ void decodeRunLength(Bytes data, const Picture &picture, Coding coding, const Pa
     }
 }
 
-DecodedBitmap decodeBitmap(Bytes file, std::int64_t maxPixels)
+// A file whose bytes are all in memory.
+class WholeFile : public BitmapBytes
 {
+public:
+    explicit WholeFile(Bytes bytes)
+        : bytes(bytes)
+    {
+    }
+    std::uint64_t size() const override { return bytes.size(); }
+    Bytes head() const override { return bytes; }
+    Bytes read(std::uint64_t at, std::size_t length) override { return bytes.subspan(at, length); }
+
+private:
+    Bytes bytes;
+};
+
+// The headers, masks and colour tables lie within the first headSize bytes
+// wherever they fit in the file, so they are read from the head, and their
+// checks against its end are the same as against the file's.
+DecodedBitmap decodeBitmap(BitmapBytes &bytes, std::int64_t maxPixels)
+{
+    const Bytes file = bytes.head();
     const Header header = readHeader(file);
     checkFormat(header);
 
@@ -490,16 +511,14 @@ DecodedBitmap decodeBitmap(Bytes file, std::int64_t maxPixels)
 
     if (header.pixelsAt < fileHeaderSize + header.size)
         fail("the pixel data is said to start inside the bitmap header");
-    if (header.pixelsAt > file.size())
+    if (header.pixelsAt > bytes.size())
         fail("the file ends before its pixel data");
-    const Bytes data = file.subspan(header.pixelsAt);
+    const std::uint64_t dataSize = bytes.size() - header.pixelsAt;
 
     const bool compressed = runLength(header.coding);
-    if (!compressed) {
-        const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
-        if (data.size() / stride < static_cast<std::size_t>(height))
-            fail("the file ends before the end of its pixel data");
-    }
+    const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
+    if (!compressed && dataSize / stride < static_cast<std::uint64_t>(height))
+        fail("the file ends before the end of its pixel data");
 
     DecodedBitmap bitmap;
     bitmap.width = static_cast<int>(width);
@@ -508,10 +527,19 @@ DecodedBitmap decodeBitmap(Bytes file, std::int64_t maxPixels)
     bitmap.pixels.assign(static_cast<std::size_t>(width * height), paletted ? palette[0] : opaque);
     const Picture picture{bitmap.pixels.data(), static_cast<std::size_t>(width), static_cast<std::size_t>(height),
                           header.height < 0};
-    if (compressed)
-        decodeRunLength(data, picture, header.coding, palette);
-    else
-        decodePlain(data, picture, bits, palette, channels);
+    if (compressed) {
+        decodeRunLength(bytes.read(header.pixelsAt, dataSize), picture, header.coding, palette);
+    } else {
+        // A few rows at a time, about as many bytes as the head holds.
+        const std::size_t rowsPerRead = std::max<std::size_t>(1, BitmapBytes::headSize / stride);
+        for (std::size_t y = 0; y < picture.height; y += rowsPerRead) {
+            const std::size_t rows = std::min(rowsPerRead, picture.height - y);
+            const Bytes data = bytes.read(header.pixelsAt + y * stride, rows * stride);
+            if (data.size() != rows * stride)
+                fail("the file ends before the end of its pixel data");
+            decodePlain(data, y, picture, bits, palette, channels);
+        }
+    }
 
     if (channels[3].present()) {
         const bool anyAlpha = std::any_of(bitmap.pixels.begin(), bitmap.pixels.end(),
@@ -529,6 +557,12 @@ DecodedBitmap decodeBitmap(Bytes file, std::int64_t maxPixels)
 } // namespace
 
 DecodedBitmap BitmapDecoder::decode(std::span<const std::uint8_t> file, std::int64_t maxPixels)
+{
+    WholeFile whole(file);
+    return decode(whole, maxPixels);
+}
+
+DecodedBitmap BitmapDecoder::decode(BitmapBytes &file, std::int64_t maxPixels)
 {
     try {
         return decodeBitmap(file, maxPixels);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -36,6 +37,57 @@ QByteArray decoderFor(std::string_view path)
     throw GameError("Unknown picture file extension " + quoted(path));
 }
 
+// A bitmap file read as the decoder goes: its start at once, then its
+// pixel rows a few at a time into one small buffer, so that the file is
+// never held in memory beside its picture.
+class BitmapFile : public BitmapBytes
+{
+public:
+    explicit BitmapFile(QFile &file)
+        : file(file)
+        , fileSize(std::uint64_t(file.size()))
+        , start(readAt(0, std::size_t(std::min<std::uint64_t>(fileSize, headSize))))
+    {
+    }
+
+    std::uint64_t size() const override { return fileSize; }
+    std::span<const std::uint8_t> head() const override { return bytesOf(start); }
+
+    std::span<const std::uint8_t> read(std::uint64_t at, std::size_t length) override
+    {
+        if (at + length <= std::uint64_t(start.size()))
+            return head().subspan(std::size_t(at), length);
+        buffer = readAt(at, length);
+        return bytesOf(buffer);
+    }
+
+private:
+    static std::span<const std::uint8_t> bytesOf(const QByteArray &bytes)
+    {
+        return {reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())};
+    }
+
+    // What the file holds there; shorter when the file has shrunk since it
+    // was measured.
+    QByteArray readAt(std::uint64_t at, std::size_t length)
+    {
+        QByteArray bytes;
+        if (!file.seek(qint64(at)))
+            throw BitmapError("the file cannot be read");
+        bytes.resize(qsizetype(length));
+        const qint64 got = file.read(bytes.data(), qint64(length));
+        if (got < 0)
+            throw BitmapError("the file cannot be read");
+        bytes.truncate(qsizetype(got));
+        return bytes;
+    }
+
+    QFile &file;
+    std::uint64_t fileSize;
+    QByteArray start;
+    QByteArray buffer;
+};
+
 // Bitmaps are decoded by the game's own decoder: Qt's paints unset pixels
 // of run-length bitmaps with stale memory and reads past short colour
 // tables. No valid bitmap of the largest picture allowed comes near the
@@ -45,14 +97,11 @@ QImage readBitmap(QFile &file, std::string_view writtenPath)
     constexpr qint64 maxFileSize = 256 * 1024 * 1024;
     if (file.size() > maxFileSize)
         throw GameError("Picture too large " + quoted(writtenPath));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw GameError("Invalid picture file " + quoted(writtenPath) + ": the file cannot be read");
 
     DecodedBitmap bitmap;
     try {
-        bitmap = BitmapDecoder::decode(
-            std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())), maxPixels);
+        BitmapFile bytes(file);
+        bitmap = BitmapDecoder::decode(bytes, maxPixels);
     } catch (const BitmapTooLarge &) {
         throw GameError("Picture too large " + quoted(writtenPath));
     } catch (const BitmapError &error) {
