@@ -8,6 +8,7 @@
 #include "tindex.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -42,6 +43,13 @@ int shareOf(const QImage &image, QColor colour)
 
 void DialogPixelsTest::playButtonDialogDrawn()
 {
+    // The pointer of a new X server sits in the middle of its screen, over
+    // the lesson window: its own enter and leave, which the server sends when
+    // it gets round to it, would mix with the test's.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCursor::setPos(screen.bottomRight());
+    QTRY_COMPARE(QCursor::pos(), screen.bottomRight());
+
     GameFixture game;
     game.removeFile("img/dienthoai.png");
     game.start();
