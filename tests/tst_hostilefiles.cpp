@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTest>
 #include <QtEndian>
 
@@ -344,6 +345,10 @@ void HostileFilesTest::initTestCase()
 {
     Application::prepare();
     QApplication::setQuitOnLastWindowClosed(false);
+    // The first text a program lays out starts the font machinery, megabytes
+    // that no picture read needs. The game does that when a screen with text
+    // first shows, which for the menu is within the read measured below.
+    QVERIFY(QFontMetrics(QFont(QStringLiteral("Tahoma"))).horizontalAdvance(QStringLiteral("Học")) > 0);
 #ifdef __GLIBC__
     // A fixed threshold: without it glibc raises the threshold after the
     // first large free and serves later pictures from pages already counted.
