@@ -31,6 +31,15 @@ public:
         }
     }
 
+    template<class Form>
+    static std::function<void()> bind(Form *form, Handler<Form> handler)
+    {
+        if (!handler)
+            return {};
+        return [form, handler] { Dispatcher::run([form, handler] { (form->*handler)(); }); };
+    }
+
+private:
     // A text box lies above the pictures and labels, and comes first in the
     // tab order, however late it is built.
     template<class Form>
@@ -49,15 +58,6 @@ public:
         return edit;
     }
 
-    template<class Form>
-    static std::function<void()> bind(Form *form, Handler<Form> handler)
-    {
-        if (!handler)
-            return {};
-        return [form, handler] { Dispatcher::run([form, handler] { (form->*handler)(); }); };
-    }
-
-private:
     template<class Form>
     static void buildRow(Form *form, const ImageRow<Form> &row)
     {

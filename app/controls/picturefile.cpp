@@ -46,8 +46,8 @@ public:
     explicit BitmapFile(QFile &file)
         : file(file)
         , fileSize(std::uint64_t(file.size()))
-        , start(readAt(0, std::size_t(std::min<std::uint64_t>(fileSize, headSize))))
     {
+        readAt(0, std::size_t(std::min<std::uint64_t>(fileSize, headSize)), start);
     }
 
     std::uint64_t size() const override { return fileSize; }
@@ -57,7 +57,7 @@ public:
     {
         if (at + length <= std::uint64_t(start.size()))
             return head().subspan(std::size_t(at), length);
-        buffer = readAt(at, length);
+        readAt(at, length, buffer);
         return bytesOf(buffer);
     }
 
@@ -67,19 +67,18 @@ private:
         return {reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())};
     }
 
-    // What the file holds there; shorter when the file has shrunk since it
-    // was measured.
-    QByteArray readAt(std::uint64_t at, std::size_t length)
+    // What the file holds there, into bytes, which keeps its memory from
+    // one read to the next; shorter when the file has shrunk since it was
+    // measured.
+    void readAt(std::uint64_t at, std::size_t length, QByteArray &bytes)
     {
-        QByteArray bytes;
         if (!file.seek(qint64(at)))
             throw BitmapError("the file cannot be read");
         bytes.resize(qsizetype(length));
         const qint64 got = file.read(bytes.data(), qint64(length));
         if (got < 0)
             throw BitmapError("the file cannot be read");
-        bytes.truncate(qsizetype(got));
-        return bytes;
+        bytes.resize(qsizetype(got));
     }
 
     QFile &file;

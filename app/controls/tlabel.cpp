@@ -106,8 +106,6 @@ QString TLabel::drawnText() const
 void TLabel::setVisible(bool visible)
 {
     const bool appears = visible && !isVisible() && parentWidget() && parentWidget()->isVisible();
-    if (appears)
-        takePendingSize();
     TControl::setVisible(visible);
     if (appears && isVisible() && !caption.isEmpty() && AccessibleRole() == QAccessible::StaticText
         && QAccessible::isActive()) {
