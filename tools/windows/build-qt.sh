@@ -46,8 +46,10 @@ options=(
     -DFEATURE_system_zlib=OFF
     -DFEATURE_png=ON
     -DFEATURE_system_png=OFF
-    -DFEATURE_jpeg=OFF
-    -DFEATURE_gif=OFF
+    # The class-folder tool takes a teacher's photos and drawings in JPEG and GIF.
+    -DFEATURE_jpeg=ON
+    -DFEATURE_system_jpeg=OFF
+    -DFEATURE_gif=ON
     -DFEATURE_freetype=ON
     -DFEATURE_system_freetype=OFF
     -DFEATURE_harfbuzz=ON
@@ -56,7 +58,7 @@ options=(
     -DFEATURE_system_pcre2=OFF
     -DFEATURE_sql_sqlite=OFF
     -DFEATURE_system_sqlite=OFF
-    # Parts of Qt Gui and Qt Widgets that neither the game, its checker nor
+    # Parts of Qt Gui and Qt Widgets that neither the game, its tools nor
     # its tests use: leaving them out keeps the build from an empty cache short.
     -DFEATURE_pdf=OFF
     -DFEATURE_movie=OFF
@@ -83,8 +85,6 @@ options=(
     -DFEATURE_columnview=OFF
     -DFEATURE_fontcombobox=OFF
     -DFEATURE_fontdialog=OFF
-    -DFEATURE_colordialog=OFF
-    -DFEATURE_filedialog=OFF
     -DFEATURE_keysequenceedit=OFF
     -DFEATURE_syntaxhighlighter=OFF
     -DFEATURE_dockwidget=OFF
