@@ -80,9 +80,10 @@ std::uint32_t toLevelNumber(std::string_view text)
 
 } // namespace
 
-nhanvat ProfileReader::read(std::string_view writtenPath, std::uint32_t *writtenLevel)
+nhanvat ProfileReader::read(std::string_view writtenPath, std::uint32_t *writtenLevel,
+                            const std::filesystem::path &folder)
 {
-    const std::filesystem::path path = GamePath::native(writtenPath);
+    const std::filesystem::path path = folder / GamePath::native(writtenPath);
     checkOpenable(path);
     std::ifstream file(path, std::ios::binary);
     if (!file)

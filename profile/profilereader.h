@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -18,8 +19,10 @@ class ProfileReader
 {
 public:
     // The game keeps the level modulo 65536; writtenLevel, when given,
-    // receives the level as the file writes it.
-    static nhanvat read(std::string_view writtenPath, std::uint32_t *writtenLevel = nullptr);
+    // receives the level as the file writes it. The written path starts in
+    // folder; the game leaves it empty, which is its working directory.
+    static nhanvat read(std::string_view writtenPath, std::uint32_t *writtenLevel = nullptr,
+                        const std::filesystem::path &folder = {});
 
     // The profile's bytes from any stream; read() opens the file and calls
     // this. Byte 26 ends the profile just like the end of the stream.

@@ -100,7 +100,7 @@ void GameFilesTest::fileName()
 {
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, name);
-    const GameFile file{path.constData(), GameFile::Kind::Bitmap, {}};
+    const GameFile file{path.constData(), GameFile::Kind::Bitmap, {}, ""};
     QCOMPARE(QByteArray(file.fileName()), name);
 }
 

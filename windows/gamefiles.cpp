@@ -17,18 +17,18 @@ const std::vector<GameFile> &GameFile::all()
     static const QSize leaderboard = lesson.boundsOf(&Tbai2::bxh).size();
     static const QSize phone = Tbai2::phonePictureSize;
     static const std::vector<GameFile> files = {
-        {"img\\img.bmp", Kind::Bitmap, screen},
-        {"img\\chonnv.bmp", Kind::Bitmap, screen},
-        {"img\\trai.bmp", Kind::Bitmap, hero},
-        {"img\\gai.bmp", Kind::Bitmap, hero},
-        {"img\\img_2.bmp", Kind::Bitmap, screen},
-        {"img\\nen1.bmp", Kind::Bitmap, lesson.bounds.size()},
-        {"img\\choigame.bmp", Kind::Bitmap, play},
-        {"img\\choigame_2.bmp", Kind::Bitmap, play},
-        {"img\\bxh.bmp", Kind::Bitmap, leaderboard},
-        {"img\\bxh_2.bmp", Kind::Bitmap, leaderboard},
-        {"img\\dienthoai.png", Kind::Png, phone},
-        {"data\\nv.kimobaravu", Kind::Profile, {}},
+        {"img\\img.bmp", Kind::Bitmap, screen, QT_TRANSLATE_NOOP("GameFile", "Title screen")},
+        {"img\\chonnv.bmp", Kind::Bitmap, screen, QT_TRANSLATE_NOOP("GameFile", "Hero choice screen")},
+        {"img\\trai.bmp", Kind::Bitmap, hero, QT_TRANSLATE_NOOP("GameFile", "Boy hero")},
+        {"img\\gai.bmp", Kind::Bitmap, hero, QT_TRANSLATE_NOOP("GameFile", "Girl hero")},
+        {"img\\img_2.bmp", Kind::Bitmap, screen, QT_TRANSLATE_NOOP("GameFile", "Menu screen")},
+        {"img\\nen1.bmp", Kind::Bitmap, lesson.bounds.size(), QT_TRANSLATE_NOOP("GameFile", "Lesson window (Bài 1)")},
+        {"img\\choigame.bmp", Kind::Bitmap, play, QT_TRANSLATE_NOOP("GameFile", "Chơi game button")},
+        {"img\\choigame_2.bmp", Kind::Bitmap, play, QT_TRANSLATE_NOOP("GameFile", "Chơi game button, under the mouse")},
+        {"img\\bxh.bmp", Kind::Bitmap, leaderboard, QT_TRANSLATE_NOOP("GameFile", "bảng xếp hạng button")},
+        {"img\\bxh_2.bmp", Kind::Bitmap, leaderboard, QT_TRANSLATE_NOOP("GameFile", "bảng xếp hạng button, under the mouse")},
+        {"img\\dienthoai.png", Kind::Png, phone, QT_TRANSLATE_NOOP("GameFile", "Phone screen, where pupils type their name")},
+        {"data\\nv.kimobaravu", Kind::Profile, {}, QT_TRANSLATE_NOOP("GameFile", "Hero: name, boy or girl, level")},
     };
     return files;
 }

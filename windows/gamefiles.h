@@ -3,6 +3,7 @@
 #define GAMEFILES_H
 
 #include <QSize>
+#include <QtGlobal>
 
 #include <vector>
 
@@ -19,6 +20,9 @@ struct GameFile
     const char *path;
     Kind kind;
     QSize size; // empty for the profile
+    // What the file is in the game, for teachers: English, translated in
+    // the context "GameFile" by the teachers' programs.
+    const char *role;
 
     static const std::vector<GameFile> &all();
     // The file's name alone, as under img/: "nen1.bmp"; the whole path

@@ -17,10 +17,6 @@
 
 namespace {
 
-// The largest picture the game agrees to decode. Every picture it uses is
-// about a megapixel; a header claiming more is broken or hostile.
-constexpr qint64 maxPixels = 16 * 1024 * 1024;
-
 std::string quoted(std::string_view path)
 {
     return '"' + std::string(path) + '"';
@@ -100,7 +96,7 @@ QImage readBitmap(QFile &file, std::string_view writtenPath)
     DecodedBitmap bitmap;
     try {
         BitmapFile bytes(file);
-        bitmap = BitmapDecoder::decode(bytes, maxPixels);
+        bitmap = BitmapDecoder::decode(bytes, PictureFile::maxPixels);
     } catch (const BitmapTooLarge &) {
         throw GameError("Picture too large " + quoted(writtenPath));
     } catch (const BitmapError &error) {
@@ -121,11 +117,11 @@ QImage readBitmap(QFile &file, std::string_view writtenPath)
 
 } // namespace
 
-QImage PictureFile::load(std::string_view writtenPath)
+QImage PictureFile::load(std::string_view writtenPath, const std::filesystem::path &folder)
 {
     // Only a plain file is read: opening a named pipe would wait for a
     // writer for ever.
-    const std::filesystem::path path = GamePath::native(writtenPath);
+    const std::filesystem::path path = folder / GamePath::native(writtenPath);
     std::error_code error;
     QFile file(path);
     if (!std::filesystem::is_regular_file(path, error) || !file.open(QIODevice::ReadOnly))

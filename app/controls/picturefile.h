@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <filesystem>
 #include <string_view>
 
 // Reads and decodes a picture file named the game's way ("img\nen1.bmp").
@@ -12,7 +13,13 @@
 class PictureFile
 {
 public:
-    static QImage load(std::string_view writtenPath);
+    // The largest picture the game agrees to decode. Every picture it uses
+    // is about a megapixel; a header claiming more is broken or hostile.
+    static constexpr qint64 maxPixels = 16 * 1024 * 1024;
+
+    // The written path starts in folder; the game leaves it empty, which is
+    // its working directory. Messages name the file as written.
+    static QImage load(std::string_view writtenPath, const std::filesystem::path &folder = {});
 };
 
 #endif // PICTUREFILE_H
