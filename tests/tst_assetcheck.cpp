@@ -59,21 +59,29 @@ struct Run
     QString output() const { return out + err; }
 };
 
-// Runs the built tool in `workingDir`, on `arguments`, with only the given
-// locale variables ("LANG=vi_VN.UTF-8") of LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
-Run runTool(const QString &workingDir, const QStringList &arguments,
-            const QStringList &locale = {"LC_ALL=C.UTF-8"})
+enum class Language { English, ByDefault };
+
+// Runs the built tool in `workingDir`, on `arguments` (after "--lang en" for
+// English), with only the given locale variables ("LANG=vi_VN.UTF-8") of
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG, and settings of its own in
+// `config` (none remembered when it is empty).
+Run runTool(const QString &workingDir, const QStringList &arguments, Language language = Language::English,
+            const QStringList &locale = {"LC_ALL=C.UTF-8"}, const QString &config = QString())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         environment.remove(QString::fromLatin1(name));
     for (const QString &variable : locale)
         environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    const QTemporaryDir noSettings;
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.isEmpty() ? noSettings.path() : config);
 
     QProcess tool;
     tool.setProcessEnvironment(environment);
     tool.setWorkingDirectory(workingDir);
-    tool.start(QStringLiteral(ASSETCHECK), arguments);
+    tool.start(QStringLiteral(ASSETCHECK),
+               language == Language::English ? QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + arguments
+                                             : arguments);
     Run run;
     if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit)
         return run;
@@ -172,7 +180,7 @@ void AssetCheckTest::folder_data()
     // Files that are not there, counted apart from those the game cannot use.
     QTest::newRow("picture missing")
         << Change([](const QDir &d) { QVERIFY(QFile::remove(d.filePath("img/nen1.bmp"))); }) << 1
-        << QStringList{R"(^img\\nen1\.bmp\s+missing\s+-\s+not found$)", R"(^img\\img\.bmp\s+ok\s)",
+        << QStringList{R"(^img\\nen1\.bmp\s+missing\s+-\s+not found; the game shows this picture at 1000x604$)", R"(^img\\img\.bmp\s+ok\s)",
                        counts(11, 0, 1, 0), R"(^The game cannot use this folder: .*missing or error)"};
 #ifdef Q_OS_WIN
     // Windows finds a file name in any letter case, and so does the game there.
@@ -182,7 +190,7 @@ void AssetCheckTest::folder_data()
 #else
     QTest::newRow("name in capitals")
         << Change([](const QDir &d) { QVERIFY(QFile::rename(d.filePath("img/bxh.bmp"), d.filePath("img/BXH.BMP"))); })
-        << 1 << QStringList{R"(^img\\bxh\.bmp\s+missing\s+-\s+not found; there is BXH\.BMP, .*lower case$)"};
+        << 1 << QStringList{R"(^img\\bxh\.bmp\s+missing\s+-\s+not found; there is BXH\.BMP, .*lower case; the game shows this picture at 202x55$)"};
 #endif
     QTest::newRow("profile missing")
         << Change([](const QDir &d) { QVERIFY(QFile::remove(d.filePath("data/nv.kimobaravu"))); }) << 1
@@ -192,7 +200,7 @@ void AssetCheckTest::folder_data()
         << QStringList{R"(^data\\nv\.kimobaravu\s+missing\s+-\s+not found: there is no folder data$)"};
     QTest::newRow("no img folder")
         << Change([](const QDir &d) { QVERIFY(QDir(d.filePath("img")).removeRecursively()); }) << 1
-        << QStringList{R"(^img\\dienthoai\.png\s+missing\s+-\s+not found: there is no folder img$)",
+        << QStringList{R"(^img\\dienthoai\.png\s+missing\s+-\s+not found: there is no folder img; the game shows this picture at 823x480$)",
                        R"(^data\\nv\.kimobaravu\s+ok\s)", counts(1, 0, 11, 0)};
     QTest::newRow("one missing, one broken, one warning")
         << Change([](const QDir &d) {
@@ -209,7 +217,7 @@ void AssetCheckTest::folder_data()
                QVERIFY(d.mkpath("img/gai.bmp"));
            })
         << 1
-        << QStringList{R"(^img\\gai\.bmp\s+error\s+-\s+Unable to open file "img\\gai\.bmp" \(there is a folder of this name, not a file\)$)",
+        << QStringList{R"(^img\\gai\.bmp\s+error\s+-\s+Unable to open file "img\\gai\.bmp" \(there is a folder of this name, not a file\); the game shows this picture at 174x296$)",
                        counts(11, 0, 0, 1)};
 #ifndef Q_OS_WIN
     QTest::newRow("named pipe in a picture's place")
@@ -218,44 +226,44 @@ void AssetCheckTest::folder_data()
                QCOMPARE(::mkfifo(QFile::encodeName(d.filePath("img/trai.bmp")).constData(), 0644), 0);
            })
         << 1
-        << QStringList{R"(^img\\trai\.bmp\s+error\s+-\s+Unable to open file "img\\trai\.bmp" \(it is not an ordinary file\)$)"};
+        << QStringList{R"(^img\\trai\.bmp\s+error\s+-\s+Unable to open file "img\\trai\.bmp" \(it is not an ordinary file\); the game shows)"};
 #endif
     QTest::newRow("text in a picture")
         << Change([](const QDir &d) { writeFile(d.filePath("img/img.bmp"), QByteArray(5000, 'x')); }) << 1
-        << QStringList{R"(^img\\img\.bmp\s+error\s+-\s+Invalid picture file "img\\img\.bmp": .+ \(the file is not a picture; it holds: plain text document\)$)",
+        << QStringList{R"(^img\\img\.bmp\s+error\s+-\s+Invalid picture file "img\\img\.bmp": .+ \(the file is not a picture; it holds: plain text document\); the game shows this picture at 1069x590$)",
                        counts(11, 0, 0, 1)};
     QTest::newRow("PDF in a picture")
         << Change([](const QDir &d) { writeFile(d.filePath("img/bxh_2.bmp"), "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<<>>\nendobj\n"); })
-        << 1 << QStringList{R"(^img\\bxh_2\.bmp\s+error\s+-\s+Invalid picture file .*\(the file is not a picture; it holds: PDF document\)$)"};
+        << 1 << QStringList{R"(^img\\bxh_2\.bmp\s+error\s+-\s+Invalid picture file .*\(the file is not a picture; it holds: PDF document\); the game shows)"};
     QTest::newRow("empty picture")
         << Change([](const QDir &d) { writeFile(d.filePath("img/choigame.bmp"), {}); }) << 1
-        << QStringList{R"(^img\\choigame\.bmp\s+error\s+-\s+Invalid picture file "img\\choigame\.bmp": .*\(the file is empty\)$)"};
+        << QStringList{R"(^img\\choigame\.bmp\s+error\s+-\s+Invalid picture file "img\\choigame\.bmp": .*\(the file is empty\); the game shows this picture at 202x55$)"};
     QTest::newRow("picture cut short")
         << Change([](const QDir &d) { truncate(d.filePath("img/chonnv.bmp"), 100000); }) << 1
-        << QStringList{R"(^img\\chonnv\.bmp\s+error\s+-\s+Invalid picture file "img\\chonnv\.bmp": the file ends before the end of its pixel data$)"};
+        << QStringList{R"(^img\\chonnv\.bmp\s+error\s+-\s+Invalid picture file "img\\chonnv\.bmp": the file ends before the end of its pixel data; the game shows this picture at 1069x590$)"};
     QTest::newRow("PNG named .bmp")
         << Change([](const QDir &d) { writePicture(d.filePath("img/trai.bmp"), {174, 296}, "PNG"); }) << 1
-        << QStringList{R"(^img\\trai\.bmp\s+error\s+-\s+Invalid picture file .*\(the file holds a PNG picture; the game reads it as BMP\)$)"};
-    // The start of a JFIF file: Qt for Windows is built without JPEG, so it
-    // is written by hand. There the kind is told by its content type (JPG).
+        << QStringList{R"(^img\\trai\.bmp\s+error\s+-\s+Invalid picture file .*\(the file holds a PNG picture; the game reads it as BMP\); the game shows)"};
+    // The start of a JFIF file, written by hand: a broken one is named by
+    // its content type (JPG) where Qt's reader does not know it.
     QTest::newRow("JPEG named .bmp")
         << Change([](const QDir &d) {
                writeFile(d.filePath("img/gai.bmp"),
                          QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000ffd9"));
            })
         << 1
-        << QStringList{R"(^img\\gai\.bmp\s+error\s+-\s+Invalid picture file .*\(the file holds a JPE?G picture; the game reads it as BMP\)$)"};
+        << QStringList{R"(^img\\gai\.bmp\s+error\s+-\s+Invalid picture file .*\(the file holds a JPE?G picture; the game reads it as BMP\); the game shows)"};
     QTest::newRow("BMP named .png")
         << Change([](const QDir &d) { writePicture(d.filePath("img/dienthoai.png"), {823, 480}, "BMP"); }) << 1
-        << QStringList{R"(^img\\dienthoai\.png\s+error\s+-\s+Invalid picture file .*\(the file holds a BMP picture; the game reads it as PNG\)$)"};
+        << QStringList{R"(^img\\dienthoai\.png\s+error\s+-\s+Invalid picture file .*\(the file holds a BMP picture; the game reads it as PNG\); the game shows this picture at 823x480$)"};
 
     QTest::newRow("background of another size")
         << Change([](const QDir &d) { writePicture(d.filePath("img/nen1.bmp"), {800, 600}, "BMP"); }) << 0
-        << QStringList{R"(^img\\nen1\.bmp\s+warning\s+800x600\s+the screen is designed for 1000x604$)",
+        << QStringList{R"(^img\\nen1\.bmp\s+warning\s+800x600\s+the game shows this picture at 1000x604$)",
                        counts(11, 1, 0, 0), R"(^The game can use this folder, but read the warnings)"};
     QTest::newRow("button one pixel short")
         << Change([](const QDir &d) { writePicture(d.filePath("img/choigame_2.bmp"), {202, 54}, "BMP"); }) << 0
-        << QStringList{R"(^img\\choigame_2\.bmp\s+warning\s+202x54\s+the screen is designed for 202x55$)"};
+        << QStringList{R"(^img\\choigame_2\.bmp\s+warning\s+202x54\s+the game shows this picture at 202x55$)"};
 
     // The hero, and what the game does with it without saying so.
     QTest::newRow("a girl")
@@ -346,14 +354,14 @@ void AssetCheckTest::unreadable_data()
 
     QTest::newRow("picture")
         << "img/nen1.bmp" << 0200
-        << QStringList{R"(^img\\nen1\.bmp\s+error\s+-\s+Unable to open file "img\\nen1\.bmp" \(you have no permission to read it\)$)",
+        << QStringList{R"(^img\\nen1\.bmp\s+error\s+-\s+Unable to open file "img\\nen1\.bmp" \(you have no permission to read it\); the game shows this picture at 1000x604$)",
                        counts(11, 0, 0, 1)};
     QTest::newRow("profile")
         << "data/nv.kimobaravu" << 0200
         << QStringList{R"(^data\\nv\.kimobaravu\s+error\s+-\s+Access denied \(you have no permission to read it\)$)"};
     QTest::newRow("img folder that cannot be opened")
         << "img" << 0600
-        << QStringList{R"(^img\\bxh\.bmp\s+error\s+-\s+Unable to open file "img\\bxh\.bmp" \(you have no permission to open the folder img\)$)",
+        << QStringList{R"(^img\\bxh\.bmp\s+error\s+-\s+Unable to open file "img\\bxh\.bmp" \(you have no permission to open the folder img\); the game shows this picture at 202x55$)",
                        counts(1, 0, 0, 11)};
 }
 
@@ -385,82 +393,81 @@ void AssetCheckTest::unreadable()
 
 void AssetCheckTest::language_data()
 {
+    QTest::addColumn<QStringList>("arguments"); // before the folder
     QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QString>("remembered"); // the language chosen in the class-folder tool
     QTest::addColumn<Change>("change");
     QTest::addColumn<QStringList>("lines");
 
+    // Vietnamese, whatever language the system speaks.
     const Change nothing = [](const QDir &) {};
-    QTest::newRow("LANG vi_VN, every file good")
-        << QStringList{"LANG=vi_VN.UTF-8"} << nothing
-        << QStringList{R"(^Kiểm tra các tệp của trò chơi trong thư mục \S)",
-                       R"(^Tệp\s+Kết quả\s+Kích thước\s+Ghi chú$)",
-                       R"(^img\\img\.bmp\s+đạt\s+1069x590$)",
-                       R"(^data\\nv\.kimobaravu\s+đạt\s+\d+ byte\s+nhân vật "Minh", nam, cấp độ 5$)",
-                       R"(^12 tệp: 12 đạt, 0 có cảnh báo, 0 bị thiếu, 0 bị lỗi$)",
-                       R"(^Trò chơi dùng được thư mục này\.$)"};
-    QTest::newRow("LC_ALL vi_VN, warnings")
-        << QStringList{"LC_ALL=vi_VN.UTF-8"}
+    const QStringList vietnamese{R"(^Kiểm tra các tệp của trò chơi trong thư mục \S)",
+                                 R"(^Tệp\s+Kết quả\s+Kích thước\s+Ghi chú$)",
+                                 R"(^img\\img\.bmp\s+đạt\s+1069x590$)",
+                                 R"(^data\\nv\.kimobaravu\s+đạt\s+\d+ byte\s+nhân vật "Minh", nam, cấp độ 5$)",
+                                 R"(^12 tệp: 12 đạt, 0 có cảnh báo, 0 bị thiếu, 0 bị lỗi$)",
+                                 R"(^Trò chơi dùng được thư mục này\.$)"};
+    const QStringList english{R"(^File\s+Status\s+Size\s+Note$)", R"(^img\\img\.bmp\s+ok\s+1069x590$)",
+                              counts(12, 0, 0, 0)};
+    QTest::newRow("English system") << QStringList{} << QStringList{"LANG=en_US.UTF-8"} << "" << nothing << vietnamese;
+    QTest::newRow("C locale") << QStringList{} << QStringList{"LC_ALL=C"} << "" << nothing << vietnamese;
+    QTest::newRow("French system") << QStringList{} << QStringList{"LANG=fr_FR.UTF-8"} << "" << nothing << vietnamese;
+    QTest::newRow("no locale at all") << QStringList{} << QStringList{} << "" << nothing << vietnamese;
+    QTest::newRow("Vietnamese system") << QStringList{} << QStringList{"LANG=vi_VN.UTF-8"} << "" << nothing << vietnamese;
+    QTest::newRow("--lang en") << QStringList{"--lang", "en"} << QStringList{"LANG=vi_VN.UTF-8"} << "" << nothing
+                               << english;
+    QTest::newRow("English chosen in the tool") << QStringList{} << QStringList{"LC_ALL=C.UTF-8"} << "en" << nothing
+                                                << english;
+    QTest::newRow("--lang vi over the choice") << QStringList{"--lang=vi"} << QStringList{"LC_ALL=C.UTF-8"} << "en"
+                                               << nothing << vietnamese;
+
+    QTest::newRow("warnings")
+        << QStringList{} << QStringList{"LC_ALL=C.UTF-8"} << ""
         << Change([](const QDir &d) {
                writeProfile(d, "A&B\nTrai\n70000\n");
                writePicture(d.filePath("img/nen1.bmp"), {800, 600}, "BMP");
            })
-        << QStringList{R"(^img\\nen1\.bmp\s+cảnh báo\s+800x600\s+màn hình này được thiết kế cho ảnh có kích thước 1000x604$)",
+        << QStringList{R"(^img\\nen1\.bmp\s+cảnh báo\s+800x600\s+trò chơi hiện ảnh này ở kích thước 1000x604$)",
                        R"(^data\\nv\.kimobaravu\s+cảnh báo\s+\d+ byte\s+nhân vật "A&B", nữ, cấp độ 4464; )"
                        R"(tên sẽ hiện thành "AB" \(.*\); )"
-                       R"(dòng giới tính là "Trai", không đúng chính xác là "trai", nên nhân vật sẽ là nữ \(.*\); )"
+                       R"(dòng giới tính là "Trai", không phải đúng chữ "trai", nên nhân vật sẽ là nữ \(.*\); )"
                        R"(cấp độ ghi trong tệp là 70000, lớn hơn 65535: .* sẽ hiện cấp độ 4464$)",
                        R"(^12 tệp: 10 đạt, 2 có cảnh báo, 0 bị thiếu, 0 bị lỗi$)",
                        R"(^Trò chơi dùng được thư mục này, nhưng hãy đọc các cảnh báo)"};
-    QTest::newRow("LC_MESSAGES vi_VN, missing")
-        << QStringList{"LC_MESSAGES=vi_VN.UTF-8"}
+    QTest::newRow("missing")
+        << QStringList{} << QStringList{"LC_ALL=C.UTF-8"} << ""
         << Change([](const QDir &d) {
                QVERIFY(QFile::remove(d.filePath("img/nen1.bmp")));
                QVERIFY(QFile::rename(d.filePath("img/bxh.bmp"), d.filePath("img/Bxh.bmp")));
            })
-        << QStringList{R"(^img\\nen1\.bmp\s+thiếu\s+-\s+không tìm thấy$)",
-                       R"(^img\\bxh\.bmp\s+thiếu\s+-\s+không tìm thấy; trong thư mục có Bxh\.bmp, nhưng tên phải viết đúng từng chữ, bằng chữ thường$)",
+        << QStringList{R"(^img\\nen1\.bmp\s+thiếu\s+-\s+không tìm thấy; trò chơi hiện ảnh này ở kích thước 1000x604$)",
+                       R"(^img\\bxh\.bmp\s+thiếu\s+-\s+không tìm thấy; trong thư mục có Bxh\.bmp, nhưng tên phải viết đúng từng chữ, bằng chữ thường; trò chơi hiện ảnh này ở kích thước 202x55$)",
                        R"(^12 tệp: 10 đạt, 0 có cảnh báo, 2 bị thiếu, 0 bị lỗi$)",
                        R"(^Trò chơi không dùng được thư mục này: cần sửa các tệp được đánh dấu thiếu hoặc lỗi\.$)"};
     // The game's own messages stay as its error dialog shows them.
-    QTest::newRow("LANG vi, errors")
-        << QStringList{"LANG=vi"}
+    QTest::newRow("errors")
+        << QStringList{} << QStringList{"LC_ALL=C.UTF-8"} << ""
         << Change([](const QDir &d) {
                writePicture(d.filePath("img/trai.bmp"), {174, 296}, "PNG");
                writeFile(d.filePath("img/gai.bmp"), {});
                writeProfile(d, "Minh\ntrai\nmuoi\n");
            })
-        << QStringList{R"(^img\\trai\.bmp\s+lỗi\s+-\s+Invalid picture file "img\\trai\.bmp": .*\(tệp chứa ảnh dạng PNG, nhưng trò chơi đọc nó như ảnh BMP\)$)",
-                       R"(^img\\gai\.bmp\s+lỗi\s+-\s+Invalid picture file "img\\gai\.bmp": .*\(tệp rỗng, không có nội dung\)$)",
-                       R"(^data\\nv\.kimobaravu\s+lỗi\s+-\s+Invalid input \(dòng thứ ba là cấp độ, phải là một số từ 0 đến 4294967295\)$)",
+        << QStringList{R"(^img\\trai\.bmp\s+lỗi\s+-\s+Invalid picture file "img\\trai\.bmp": .*\(tệp chứa ảnh dạng PNG, nhưng trò chơi đọc nó như ảnh BMP\); trò chơi hiện ảnh này ở kích thước 174x296$)",
+                       R"(^img\\gai\.bmp\s+lỗi\s+-\s+Invalid picture file "img\\gai\.bmp": .*\(tệp rỗng, không có nội dung\); trò chơi)",
+                       R"(^data\\nv\.kimobaravu\s+lỗi\s+-\s+Invalid input \(dòng thứ ba là cấp độ, phải là một số từ 0 đến 65535\)$)",
                        R"(^12 tệp: 9 đạt, 0 có cảnh báo, 0 bị thiếu, 3 bị lỗi$)"};
-    QTest::newRow("C.UTF-8")
-        << QStringList{"LC_ALL=C.UTF-8"} << nothing
-        << QStringList{R"(^File\s+Status\s+Size\s+Note$)", R"(^img\\img\.bmp\s+ok\s+1069x590$)", counts(12, 0, 0, 0)};
-    QTest::newRow("LC_ALL C over LANG vi_VN")
-        << QStringList{"LC_ALL=C", "LANG=vi_VN.UTF-8"} << nothing
-        << QStringList{R"(^img\\img\.bmp\s+ok\s+1069x590$)", counts(12, 0, 0, 0)};
-    QTest::newRow("LANGUAGE vi in the C locale")
-        << QStringList{"LANGUAGE=vi", "LANG=C.UTF-8"} << nothing
-        << QStringList{R"(^img\\img\.bmp\s+ok\s+1069x590$)", counts(12, 0, 0, 0)};
-    QTest::newRow("French")
-        << QStringList{"LANG=fr_FR.UTF-8"} << nothing
-        << QStringList{R"(^img\\img\.bmp\s+ok\s+1069x590$)", counts(12, 0, 0, 0)};
-    QTest::newRow("no locale at all")
-        << QStringList{} << nothing << QStringList{counts(12, 0, 0, 0)};
 }
 
 void AssetCheckTest::language()
 {
+    QFETCH(QStringList, arguments);
     QFETCH(QStringList, locale);
+    QFETCH(QString, remembered);
     QFETCH(Change, change);
     QFETCH(QStringList, lines);
 #ifdef Q_OS_WIN
-    // Windows has its own language setting, which Wine takes from LANG.
-    const bool linuxVariables = std::any_of(locale.cbegin(), locale.cend(), [](const QString &variable) {
-        return variable.startsWith(u"LC_MESSAGES=") || (variable.startsWith(u"LC_ALL=") && variable != u"LC_ALL=C.UTF-8");
-    });
-    if (linuxVariables)
-        QSKIP("LC_ALL and LC_MESSAGES choose the language on Linux only");
+    if (!remembered.isEmpty())
+        QSKIP("Windows keeps the choice in the registry, which the test does not touch");
 #endif
 
     QTemporaryDir dir;
@@ -468,8 +475,15 @@ void AssetCheckTest::language()
     change(QDir(dir.path()));
     if (QTest::currentTestFailed())
         return;
+    QTemporaryDir config;
+    if (!remembered.isEmpty()) {
+        QVERIFY(QDir(config.path()).mkpath(QStringLiteral("HocLapTrinh")));
+        writeFile(config.filePath(QStringLiteral("HocLapTrinh/giao-vien.conf")),
+                  "[General]\nlanguage=" + remembered.toLatin1() + "\n");
+    }
 
-    const Run run = runTool(QDir::tempPath(), {dir.path()}, locale);
+    const Run run = runTool(QDir::tempPath(), arguments + QStringList{dir.path()}, Language::ByDefault, locale,
+                            config.path());
     QVERIFY2(run.exitCode == 0 || run.exitCode == 1, qPrintable(run.output()));
     expectLines(run.output(), lines);
 }
@@ -477,29 +491,29 @@ void AssetCheckTest::language()
 void AssetCheckTest::misplacedFolder_data()
 {
     QTest::addColumn<QString>("subfolder");
-    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("hint");
 
     QTest::newRow("img")
-        << "img" << QStringList{"LC_ALL=C.UTF-8"}
+        << "img" << true
         << R"(^Hint: this looks like the img folder itself\. Run hoclaptrinh-assetcheck on the folder that holds img and data: %1$)";
     QTest::newRow("data")
-        << "data" << QStringList{"LC_ALL=C.UTF-8"}
+        << "data" << true
         << R"(^Hint: this looks like the data folder itself\. Run hoclaptrinh-assetcheck on the folder that holds img and data: %1$)";
     QTest::newRow("img, in Vietnamese")
-        << "img" << QStringList{"LANG=vi_VN.UTF-8"}
+        << "img" << false
         << R"(^Gợi ý: có vẻ đây chính là thư mục img\. Hãy chạy hoclaptrinh-assetcheck trên thư mục chứa cả img và data: %1$)";
     QTest::newRow("an empty folder named img")
-        << "empty/img" << QStringList{"LC_ALL=C.UTF-8"}
+        << "empty/img" << true
         << R"(^Hint: this looks like the img folder itself\. .*: %1$)";
-    QTest::newRow("the folder that holds them") << "" << QStringList{"LC_ALL=C.UTF-8"} << QString();
-    QTest::newRow("an empty folder") << "empty" << QStringList{"LC_ALL=C.UTF-8"} << QString();
+    QTest::newRow("the folder that holds them") << "" << true << QString();
+    QTest::newRow("an empty folder") << "empty" << true << QString();
 }
 
 void AssetCheckTest::misplacedFolder()
 {
     QFETCH(QString, subfolder);
-    QFETCH(QStringList, locale);
+    QFETCH(bool, english);
     QFETCH(QString, hint);
 
     QTemporaryDir dir;
@@ -508,65 +522,71 @@ void AssetCheckTest::misplacedFolder()
     const QDir folder(dir.filePath(subfolder));
     QVERIFY(folder.mkpath(QStringLiteral(".")));
 
-    const Run run = runTool(folder.path(), {}, locale);
+    const Run run = runTool(folder.path(), {}, english ? Language::English : Language::ByDefault);
     expectExitCode(run, 1);
     if (hint.isEmpty()) {
         QVERIFY2(!run.output().contains(u"Hint"), qPrintable(run.output()));
         return;
     }
-    const QString above = QDir::cleanPath(folder.canonicalPath() + QStringLiteral("/.."));
+    const QString above = QDir::toNativeSeparators(QDir::cleanPath(folder.canonicalPath() + QStringLiteral("/..")));
     expectLines(run.out, {hint.arg(QRegularExpression::escape(above))});
 }
 
 void AssetCheckTest::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<bool>("english");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("out");
     QTest::addColumn<QStringList>("err");
 
-    const QStringList english{"LC_ALL=C.UTF-8"};
-    const QStringList usage{R"(^Usage: hoclaptrinh-assetcheck \[FOLDER\]$)", R"(^  -h, --help  show this help and exit$)",
-                            R"(^Exit status: 0 when)"};
-    QTest::newRow("--help") << QStringList{"--help"} << english << 0 << usage << QStringList{};
-    QTest::newRow("-h") << QStringList{"-h"} << english << 0 << usage << QStringList{};
-    QTest::newRow("--help after a folder") << QStringList{".", "--help"} << english << 0 << usage << QStringList{};
-    QTest::newRow("--help in Vietnamese")
-        << QStringList{"--help"} << QStringList{"LANG=vi_VN.UTF-8"} << 0
-        << QStringList{R"(^Cách dùng: hoclaptrinh-assetcheck \[THƯ_MỤC\]$)", R"(^  -h, --help  hiện phần hướng dẫn này rồi thoát$)"}
-        << QStringList{};
+    const QStringList usage{R"(^Usage: hoclaptrinh-assetcheck \[--lang en\|vi\] \[FOLDER\]$)",
+                            R"(^  -h, --help    show this help and exit$)", R"(^Exit status: 0 when)"};
+    const QStringList cachDung{R"(^Cách dùng: hoclaptrinh-assetcheck \[--lang en\|vi\] \[THƯ_MỤC\]$)",
+                               R"(^  -h, --help    hiện phần hướng dẫn này rồi thoát$)"};
+    QTest::newRow("--help") << QStringList{"--help"} << true << 0 << usage << QStringList{};
+    QTest::newRow("-h") << QStringList{"-h"} << true << 0 << usage << QStringList{};
+    QTest::newRow("--help after a folder") << QStringList{".", "--help"} << true << 0 << usage << QStringList{};
+    QTest::newRow("--help in Vietnamese") << QStringList{"--help"} << false << 0 << cachDung << QStringList{};
     QTest::newRow("unknown option")
-        << QStringList{"--verbose"} << english << 2 << QStringList{}
+        << QStringList{"--verbose"} << true << 2 << QStringList{}
         << QStringList{R"(^hoclaptrinh-assetcheck: unknown option --verbose$)"} + usage;
     QTest::newRow("unknown option, in Vietnamese")
-        << QStringList{"--verbose"} << QStringList{"LANG=vi_VN.UTF-8"} << 2 << QStringList{}
-        << QStringList{R"(^hoclaptrinh-assetcheck: tùy chọn không hợp lệ: --verbose$)",
-                       R"(^Cách dùng: hoclaptrinh-assetcheck \[THƯ_MỤC\]$)"};
+        << QStringList{"--verbose"} << false << 2 << QStringList{}
+        << QStringList{R"(^hoclaptrinh-assetcheck: tùy chọn không hợp lệ: --verbose$)", cachDung.first()};
+    QTest::newRow("unknown language")
+        << QStringList{"--lang", "fr"} << false << 2 << QStringList{}
+        << QStringList{R"(^hoclaptrinh-assetcheck: --lang cần en hoặc vi, chứ không phải fr$)", cachDung.first()};
+    QTest::newRow("--lang without a language")
+        << QStringList{"--lang"} << false << 2 << QStringList{}
+        << QStringList{R"(^hoclaptrinh-assetcheck: --lang cần en hoặc vi, chứ không phải "")"};
     QTest::newRow("unknown short option")
-        << QStringList{"-x", "."} << english << 2 << QStringList{}
+        << QStringList{"-x", "."} << true << 2 << QStringList{}
         << QStringList{R"(^hoclaptrinh-assetcheck: unknown option -x$)", usage.first()};
     QTest::newRow("two folders")
-        << QStringList{".", ".."} << english << 2 << QStringList{}
+        << QStringList{".", ".."} << true << 2 << QStringList{}
         << QStringList{R"(^hoclaptrinh-assetcheck: give one folder at most$)", usage.first()};
+    QTest::newRow("two folders, in Vietnamese")
+        << QStringList{".", ".."} << false << 2 << QStringList{}
+        << QStringList{R"(^hoclaptrinh-assetcheck: mỗi lần chỉ kiểm tra được một thư mục$)"};
     QTest::newRow("no such folder")
-        << QStringList{"nowhere"} << english << 2 << QStringList{}
+        << QStringList{"nowhere"} << true << 2 << QStringList{}
         << QStringList{R"(^hoclaptrinh-assetcheck: no folder nowhere$)"};
     QTest::newRow("no such folder, in Vietnamese")
-        << QStringList{"nowhere"} << QStringList{"LANG=vi_VN.UTF-8"} << 2 << QStringList{}
+        << QStringList{"nowhere"} << false << 2 << QStringList{}
         << QStringList{R"(^hoclaptrinh-assetcheck: không có thư mục nowhere$)"};
 }
 
 void AssetCheckTest::commandLine()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QStringList, locale);
+    QFETCH(bool, english);
     QFETCH(int, exitCode);
     QFETCH(QStringList, out);
     QFETCH(QStringList, err);
 
     QTemporaryDir dir;
-    const Run run = runTool(dir.path(), arguments, locale);
+    const Run run = runTool(dir.path(), arguments, english ? Language::English : Language::ByDefault);
     expectExitCode(run, exitCode);
     // Each text goes to its one stream; the other stays empty.
     QVERIFY2(out.isEmpty() == run.out.isEmpty(), qPrintable(run.out));
@@ -586,7 +606,8 @@ void AssetCheckTest::workingDirectoryByDefault()
 
     const Run run = runTool(dir.path(), {});
     expectExitCode(run, 1);
-    expectLines(run.out, {R"(^Checking the game's files in )" + QRegularExpression::escape(QDir(dir.path()).canonicalPath()) + "$",
+    expectLines(run.out, {R"(^Checking the game's files in )"
+                              + QRegularExpression::escape(QDir::toNativeSeparators(QDir(dir.path()).canonicalPath())) + "$",
                           R"(^img\\img_2\.bmp\s+missing\s)"});
 }
 

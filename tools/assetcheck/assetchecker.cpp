@@ -7,20 +7,13 @@
 #include "profilereader.h"
 #include "tlabel.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QStringDecoder>
 
-
 namespace {
-
-QString sizeText(QSize size)
-{
-    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-}
 
 QByteArray formatName(GameFile::Kind kind)
 {
@@ -35,25 +28,67 @@ bool isUtf8(const std::string &bytes)
     return !decoder.hasError();
 }
 
+// Where the game finds the file, below folder, with "/" between the parts.
+QString relativePath(const GameFile &asset)
+{
+    return QString::fromStdString(GamePath::native(asset.path).generic_string());
+}
+
+QString nativePath(const QDir &folder, const GameFile &asset)
+{
+    return folder.filePath(relativePath(asset));
+}
+
+// The folder of the file as a teacher sees it in the folder: "img".
+QString shownFolder(const GameFile &asset)
+{
+    return QDir::toNativeSeparators(QFileInfo(relativePath(asset)).path());
+}
+
 } // namespace
 
-QList<AssetChecker::Row> AssetChecker::check()
+QList<AssetChecker::Row> AssetChecker::check(const QDir &folder)
 {
     QList<Row> rows;
-    for (const GameFile &asset : GameFile::all()) {
-        const QString file = QString::fromLatin1(asset.path);
-        const QString native = QString::fromStdString(GamePath::native(asset.path).generic_string());
-        // A file in a folder that may not be opened cannot be seen either;
-        // the game's own error then says more than "not found".
-        const QFileInfo folder(QFileInfo(native).path());
-        if (!QFileInfo::exists(native) && !(folder.isDir() && !folder.isExecutable()))
-            rows << Row{file, Status::Missing, QStringLiteral("-"), missingNote(native)};
-        else if (asset.kind == GameFile::Kind::Profile)
-            rows << checkProfile(asset, file, native);
-        else
-            rows << checkPicture(asset, file, native);
-    }
+    for (const GameFile &asset : GameFile::all())
+        rows << checkFile(folder, asset);
     return rows;
+}
+
+AssetChecker::Row AssetChecker::checkFile(const QDir &folder, const GameFile &asset)
+{
+    const QString native = nativePath(folder, asset);
+    // A file in a folder that may not be opened cannot be seen either;
+    // the game's own error then says more than "not found".
+    const QFileInfo parent(QFileInfo(native).path());
+    if (!QFileInfo::exists(native) && !(parent.isDir() && !parent.isExecutable())) {
+        return {QString::fromLatin1(asset.path), Status::Missing, QStringLiteral("-"), missingNote(folder, asset)};
+    }
+    if (asset.kind == GameFile::Kind::Profile)
+        return checkProfile(folder, asset);
+    return checkPicture(folder, asset);
+}
+
+AssetChecker::Counts AssetChecker::count(const QList<Row> &rows)
+{
+    Counts counts;
+    for (const Row &row : rows) {
+        switch (row.status) {
+        case Status::Ok:
+            ++counts.ok;
+            break;
+        case Status::Warning:
+            ++counts.warnings;
+            break;
+        case Status::Missing:
+            ++counts.missing;
+            break;
+        case Status::Error:
+            ++counts.errors;
+            break;
+        }
+    }
+    return counts;
 }
 
 QString AssetChecker::statusName(Status status)
@@ -71,68 +106,83 @@ QString AssetChecker::statusName(Status status)
     return tr("error");
 }
 
-QString AssetChecker::misplacedFolderHint(const QString &program)
+QString AssetChecker::genderName(bool boy)
 {
-    const QDir here = QDir::current();
+    return boy ? tr("boy") : tr("girl");
+}
+
+QString AssetChecker::sizeText(QSize size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+QString AssetChecker::misplacedFolderHint(const QDir &folder, const QString &program)
+{
     for (const QString &name : {QStringLiteral("img"), QStringLiteral("data")}) {
-        if (here.exists(name))
+        if (folder.exists(name))
             continue;
-        bool looksLikeIt = here.dirName().compare(name, Qt::CaseInsensitive) == 0;
+        bool looksLikeIt = folder.dirName().compare(name, Qt::CaseInsensitive) == 0;
         for (const GameFile &asset : GameFile::all()) {
-            if (QString::fromLatin1(asset.path).startsWith(name + u'\\') && here.exists(QString::fromLatin1(asset.fileName())))
+            if (QString::fromLatin1(asset.path).startsWith(name + u'\\')
+                && folder.exists(QString::fromLatin1(asset.fileName()))) {
                 looksLikeIt = true;
+            }
         }
         if (looksLikeIt) {
             return tr("Hint: this looks like the %1 folder itself. Run %2 on the folder that holds img and data: %3")
-                .arg(name, program, QDir::cleanPath(here.absoluteFilePath(QStringLiteral(".."))));
+                .arg(name, program,
+                     QDir::toNativeSeparators(QDir::cleanPath(folder.absoluteFilePath(QStringLiteral("..")))));
         }
     }
     return QString();
 }
 
-AssetChecker::Row AssetChecker::checkPicture(const GameFile &asset, const QString &file, const QString &native)
+AssetChecker::Row AssetChecker::checkPicture(const QDir &folder, const GameFile &asset)
 {
+    const QString file = QString::fromLatin1(asset.path);
     QImage picture;
     try {
-        picture = PictureFile::load(asset.path);
+        picture = PictureFile::load(asset.path, folder.filesystemAbsolutePath());
     } catch (const GameError &error) {
         QString note = QString::fromUtf8(error.what());
-        QString reason = unopenableReason(native);
+        QString reason = unopenableReason(folder, asset);
         if (reason.isEmpty())
-            reason = contentReason(asset, native);
+            reason = contentReason(folder, asset);
         if (!reason.isEmpty())
             note += QStringLiteral(" (%1)").arg(reason);
+        note += QStringLiteral("; ") + tr("the game shows this picture at %1").arg(sizeText(asset.size));
         return {file, Status::Error, QStringLiteral("-"), note};
     }
 
     if (picture.size() != asset.size) {
         return {file, Status::Warning, sizeText(picture.size()),
-                tr("the screen is designed for %1").arg(sizeText(asset.size))};
+                tr("the game shows this picture at %1").arg(sizeText(asset.size))};
     }
     return {file, Status::Ok, sizeText(picture.size()), QString()};
 }
 
-AssetChecker::Row AssetChecker::checkProfile(const GameFile &asset, const QString &file, const QString &native)
+AssetChecker::Row AssetChecker::checkProfile(const QDir &folder, const GameFile &asset)
 {
+    const QString file = QString::fromLatin1(asset.path);
     nhanvat hero;
     std::uint32_t writtenLevel = 0;
     try {
-        hero = ProfileReader::read(asset.path, &writtenLevel);
+        hero = ProfileReader::read(asset.path, &writtenLevel, folder.filesystemAbsolutePath());
     } catch (const GameError &error) {
         QString note = QString::fromUtf8(error.what());
-        QString reason = unopenableReason(native);
+        QString reason = unopenableReason(folder, asset);
         if (reason.isEmpty() && note == u"Invalid input")
-            reason = tr("the third line, the level, must be a number from 0 to 4294967295");
+            reason = tr("the third line, the level, must be a number from 0 to 65535");
         if (!reason.isEmpty())
             note += QStringLiteral(" (%1)").arg(reason);
         return {file, Status::Error, QStringLiteral("-"), note};
     }
 
-    const qint64 bytes = QFileInfo(native).size();
+    const qint64 bytes = QFileInfo(nativePath(folder, asset)).size();
     const QString size = bytes == 1 ? tr("1 byte") : tr("%1 bytes").arg(bytes);
     const QString name = QString::fromStdString(hero.ten);
     const QString summary = tr("hero \"%1\", %2, level %3")
-                                .arg(name, hero.isBoy() ? tr("boy") : tr("girl"))
+                                .arg(name, genderName(hero.isBoy()))
                                 .arg(hero.lv);
     QStringList warnings = heroWarnings(hero, writtenLevel);
     // The game draws the name's bytes as UTF-8; Notepad on older Windows
@@ -178,25 +228,30 @@ QStringList AssetChecker::heroWarnings(const nhanvat &hero, std::uint32_t writte
 
 // File names are taken exactly as written: a teacher who copied "IMG.BMP"
 // from Windows learns why it is not found.
-QString AssetChecker::missingNote(const QString &native)
+QString AssetChecker::missingNote(const QDir &folder, const GameFile &asset)
 {
-    const QFileInfo info(native);
-    const QDir folder = info.dir();
-    if (!folder.exists())
-        return tr("not found: there is no folder %1").arg(folder.path());
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return tr("not found; there is %1, but names must be written exactly, in lower case").arg(name);
+    const QFileInfo info(nativePath(folder, asset));
+    QString note = tr("not found");
+    const QDir parent = info.dir();
+    if (!parent.exists()) {
+        note = tr("not found: there is no folder %1").arg(shownFolder(asset));
+    } else {
+        for (const QString &name : parent.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+                note = tr("not found; there is %1, but names must be written exactly, in lower case").arg(name);
+        }
     }
-    return tr("not found");
+    if (asset.kind != GameFile::Kind::Profile)
+        note += QStringLiteral("; ") + tr("the game shows this picture at %1").arg(sizeText(asset.size));
+    return note;
 }
 
-QString AssetChecker::unopenableReason(const QString &native)
+QString AssetChecker::unopenableReason(const QDir &folder, const GameFile &asset)
 {
-    const QFileInfo info(native);
-    const QFileInfo folder(info.path());
-    if (!folder.isExecutable())
-        return tr("you have no permission to open the folder %1").arg(folder.filePath());
+    const QFileInfo info(nativePath(folder, asset));
+    const QFileInfo parent(info.path());
+    if (!parent.isExecutable())
+        return tr("you have no permission to open the folder %1").arg(shownFolder(asset));
     if (info.isDir())
         return tr("there is a folder of this name, not a file");
     if (!info.isFile())
@@ -206,8 +261,9 @@ QString AssetChecker::unopenableReason(const QString &native)
     return QString();
 }
 
-QString AssetChecker::contentReason(const GameFile &asset, const QString &native)
+QString AssetChecker::contentReason(const QDir &folder, const GameFile &asset)
 {
+    const QString native = nativePath(folder, asset);
     if (QFileInfo(native).size() == 0)
         return tr("the file is empty");
     const QString expected = QString::fromLatin1(formatName(asset.kind).toUpper());

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assetreport.h"
 
-int AssetReport::print(QTextStream &out, const QString &folder, const QList<AssetChecker::Row> &rows,
+int AssetReport::print(QTextStream &out, const QDir &folder, const QList<AssetChecker::Row> &rows,
                        const QString &hint)
 {
-    const QString header[] = {tr("File"), tr("Status"), tr("Size")};
+    const QStringList header = headings();
     qsizetype width[] = {header[0].size(), header[1].size(), header[2].size()};
     for (const AssetChecker::Row &row : rows) {
         width[0] = qMax(width[0], row.file.size());
@@ -18,60 +18,52 @@ int AssetReport::print(QTextStream &out, const QString &folder, const QList<Asse
             << "\n";
     };
 
-    out << tr("Checking the game's files in %1").arg(folder) << "\n\n";
-    line(header[0], header[1], header[2], tr("Note"));
-    int ok = 0;
-    int warnings = 0;
-    int missing = 0;
-    int errors = 0;
-    for (const AssetChecker::Row &row : rows) {
+    out << tr("Checking the game's files in %1").arg(QDir::toNativeSeparators(folder.absolutePath())) << "\n\n";
+    line(header[0], header[1], header[2], header[3]);
+    for (const AssetChecker::Row &row : rows)
         line(row.file, AssetChecker::statusName(row.status), row.size, row.note);
-        switch (row.status) {
-        case AssetChecker::Status::Ok:
-            ++ok;
-            break;
-        case AssetChecker::Status::Warning:
-            ++warnings;
-            break;
-        case AssetChecker::Status::Missing:
-            ++missing;
-            break;
-        case AssetChecker::Status::Error:
-            ++errors;
-            break;
-        }
-    }
 
+    const AssetChecker::Counts counts = AssetChecker::count(rows);
     out << "\n"
         << tr("%1 files: %2 ok, %3 with warnings, %4 missing, %5 with errors")
                .arg(rows.size())
-               .arg(ok)
-               .arg(warnings)
-               .arg(missing)
-               .arg(errors)
-        << "\n";
-    if (missing + errors > 0)
-        out << tr("The game cannot use this folder: the files marked missing or error must be fixed.") << "\n";
-    else if (warnings > 0)
-        out << tr("The game can use this folder, but read the warnings: it may not look or behave as you expect.")
-            << "\n";
-    else
-        out << tr("The game can use this folder.") << "\n";
+               .arg(counts.ok)
+               .arg(counts.warnings)
+               .arg(counts.missing)
+               .arg(counts.errors)
+        << "\n"
+        << verdict(counts) << "\n";
     if (!hint.isEmpty())
         out << "\n" << hint << "\n";
-    return missing + errors > 0 ? 1 : 0;
+    return counts.ready() ? 0 : 1;
+}
+
+QStringList AssetReport::headings()
+{
+    return {tr("File"), tr("Status"), tr("Size"), tr("Note")};
+}
+
+QString AssetReport::verdict(const AssetChecker::Counts &counts)
+{
+    if (!counts.ready())
+        return tr("The game cannot use this folder: the files marked missing or error must be fixed.");
+    if (counts.warnings > 0)
+        return tr("The game can use this folder, but read the warnings: it may not look or behave as you expect.");
+    return tr("The game can use this folder.");
 }
 
 QString AssetReport::usage(const QString &program)
 {
-    return tr("Usage: %1 [FOLDER]\n"
+    return tr("Usage: %1 [--lang en|vi] [FOLDER]\n"
               "\n"
               "Checks that FOLDER (by default the current folder) holds every file that\n"
               "the game Học lập trình reads, in a form the game can use: the pictures in\n"
               "img and the hero profile data\\nv.kimobaravu. The files are read the way the\n"
               "game reads them, and one line is printed for each.\n"
               "\n"
-              "  -h, --help  show this help and exit\n"
+              "  --lang en|vi  write in English or in Vietnamese; without it, in the\n"
+              "                language chosen in the class-folder tool, else Vietnamese\n"
+              "  -h, --help    show this help and exit\n"
               "\n"
               "Exit status: 0 when the game can use every file (warnings included), 1 when\n"
               "a file is missing or has an error, 2 when the command line or the folder is\n"
@@ -84,6 +76,11 @@ QString AssetReport::unknownOption(const QString &program, const QString &option
     return tr("%1: unknown option %2").arg(program, option);
 }
 
+QString AssetReport::unknownLanguage(const QString &program, const QString &language)
+{
+    return tr("%1: --lang takes en or vi, not %2").arg(program, language);
+}
+
 QString AssetReport::tooManyFolders(const QString &program)
 {
     return tr("%1: give one folder at most").arg(program);
@@ -91,7 +88,7 @@ QString AssetReport::tooManyFolders(const QString &program)
 
 QString AssetReport::noFolder(const QString &program, const QString &folder)
 {
-    return tr("%1: no folder %2").arg(program, folder);
+    return tr("%1: no folder %2").arg(program, QDir::toNativeSeparators(folder));
 }
 
 QString AssetReport::pressEnter()

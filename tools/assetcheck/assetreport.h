@@ -15,11 +15,16 @@ class AssetReport
 
 public:
     // Returns the exit status: 1 when a file is missing or has an error.
-    static int print(QTextStream &out, const QString &folder, const QList<AssetChecker::Row> &rows,
+    static int print(QTextStream &out, const QDir &folder, const QList<AssetChecker::Row> &rows,
                      const QString &hint);
+    // The headings of the table's columns: file, status, size, note.
+    static QStringList headings();
+    // What the counts mean for the game, in one sentence.
+    static QString verdict(const AssetChecker::Counts &counts);
 
     static QString usage(const QString &program);
     static QString unknownOption(const QString &program, const QString &option);
+    static QString unknownLanguage(const QString &program, const QString &language);
     static QString tooManyFolders(const QString &program);
     static QString noFolder(const QString &program, const QString &folder);
     // Said last in a console window that closes when the checker ends.

@@ -25,14 +25,6 @@
         <translation>Gợi ý: có vẻ đây chính là thư mục %1. Hãy chạy %2 trên thư mục chứa cả img và data: %3</translation>
     </message>
     <message>
-        <source>the screen is designed for %1</source>
-        <translation>màn hình này được thiết kế cho ảnh có kích thước %1</translation>
-    </message>
-    <message>
-        <source>the third line, the level, must be a number from 0 to 4294967295</source>
-        <translation>dòng thứ ba là cấp độ, phải là một số từ 0 đến 4294967295</translation>
-    </message>
-    <message>
         <source>1 byte</source>
         <translation>1 byte</translation>
     </message>
@@ -41,8 +33,8 @@
         <translation>%1 byte</translation>
     </message>
     <message>
-        <source>hero &quot;%1&quot;, %2, level %3</source>
-        <translation>nhân vật &quot;%1&quot;, %2, cấp độ %3</translation>
+        <source>hero "%1", %2, level %3</source>
+        <translation>nhân vật "%1", %2, cấp độ %3</translation>
     </message>
     <message>
         <source>boy</source>
@@ -105,12 +97,20 @@
         <translation>tệp không phải là ảnh; nội dung của nó là: %1</translation>
     </message>
     <message>
-        <source>the name shows as &quot;%1&quot; (a single &amp; is not shown but underlines the next letter, &amp;&amp; shows one &amp;)</source>
-        <translation>tên sẽ hiện thành &quot;%1&quot; (một dấu &amp; đứng riêng không được hiện ra mà gạch chân chữ ngay sau nó, còn &amp;&amp; hiện thành một dấu &amp;)</translation>
+        <source>the name shows as "%1" (a single &amp; is not shown but underlines the next letter, &amp;&amp; shows one &amp;)</source>
+        <translation>tên sẽ hiện thành "%1" (một dấu &amp; đứng riêng không được hiện ra mà gạch chân chữ ngay sau nó, còn &amp;&amp; hiện thành một dấu &amp;)</translation>
     </message>
     <message>
-        <source>the gender line is &quot;%1&quot;, not exactly &quot;trai&quot;, so the hero is a girl (for a boy, write trai in lower case with no spaces)</source>
-        <translation>dòng giới tính là &quot;%1&quot;, không đúng chính xác là &quot;trai&quot;, nên nhân vật sẽ là nữ (muốn nhân vật là nam, hãy viết trai bằng chữ thường, không có dấu cách)</translation>
+        <source>the gender line is "%1", not exactly "trai", so the hero is a girl (for a boy, write trai in lower case with no spaces)</source>
+        <translation>dòng giới tính là "%1", không phải đúng chữ "trai", nên nhân vật sẽ là nữ (muốn nhân vật là nam, hãy viết trai bằng chữ thường, không có dấu cách)</translation>
+    </message>
+    <message>
+        <source>the game shows this picture at %1</source>
+        <translation>trò chơi hiện ảnh này ở kích thước %1</translation>
+    </message>
+    <message>
+        <source>the third line, the level, must be a number from 0 to 65535</source>
+        <translation>dòng thứ ba là cấp độ, phải là một số từ 0 đến 65535</translation>
     </message>
 </context>
 <context>
@@ -128,7 +128,7 @@
         <translation>Kích thước</translation>
     </message>
     <message>
-        <source>Checking the game&apos;s files in %1</source>
+        <source>Checking the game's files in %1</source>
         <translation>Kiểm tra các tệp của trò chơi trong thư mục %1</translation>
     </message>
     <message>
@@ -152,39 +152,12 @@
         <translation>Trò chơi dùng được thư mục này.</translation>
     </message>
     <message>
-        <source>Usage: %1 [FOLDER]
-
-Checks that FOLDER (by default the current folder) holds every file that
-the game Học lập trình reads, in a form the game can use: the pictures in
-img and the hero profile data\nv.kimobaravu. The files are read the way the
-game reads them, and one line is printed for each.
-
-  -h, --help  show this help and exit
-
-Exit status: 0 when the game can use every file (warnings included), 1 when
-a file is missing or has an error, 2 when the command line or the folder is
-wrong.
-</source>
-        <translation>Cách dùng: %1 [THƯ_MỤC]
-
-Kiểm tra xem THƯ_MỤC (mặc định là thư mục hiện tại) có đủ mọi tệp mà trò
-chơi Học lập trình cần đọc hay không, và trò chơi có dùng được các tệp đó
-không: các ảnh trong img và tệp nhân vật data\nv.kimobaravu. Các tệp được
-đọc đúng như cách trò chơi đọc, mỗi tệp một dòng kết quả.
-
-  -h, --help  hiện phần hướng dẫn này rồi thoát
-
-Mã thoát: 0 khi trò chơi dùng được mọi tệp (kể cả khi có cảnh báo), 1 khi
-có tệp bị thiếu hoặc bị lỗi, 2 khi dòng lệnh hoặc thư mục không đúng.
-</translation>
-    </message>
-    <message>
         <source>%1: unknown option %2</source>
         <translation>%1: tùy chọn không hợp lệ: %2</translation>
     </message>
     <message>
         <source>%1: give one folder at most</source>
-        <translation>%1: chỉ được đưa vào nhiều nhất một thư mục</translation>
+        <translation>%1: mỗi lần chỉ kiểm tra được một thư mục</translation>
     </message>
     <message>
         <source>%1: no folder %2</source>
@@ -193,6 +166,93 @@ có tệp bị thiếu hoặc bị lỗi, 2 khi dòng lệnh hoặc thư mục k
     <message>
         <source>Press Enter to close this window.</source>
         <translation>Nhấn phím Enter để đóng cửa sổ này.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--lang en|vi] [FOLDER]
+
+Checks that FOLDER (by default the current folder) holds every file that
+the game Học lập trình reads, in a form the game can use: the pictures in
+img and the hero profile data\nv.kimobaravu. The files are read the way the
+game reads them, and one line is printed for each.
+
+  --lang en|vi  write in English or in Vietnamese; without it, in the
+                language chosen in the class-folder tool, else Vietnamese
+  -h, --help    show this help and exit
+
+Exit status: 0 when the game can use every file (warnings included), 1 when
+a file is missing or has an error, 2 when the command line or the folder is
+wrong.
+</source>
+        <translation>Cách dùng: %1 [--lang en|vi] [THƯ_MỤC]
+
+Kiểm tra xem THƯ_MỤC (mặc định là thư mục hiện tại) có đủ mọi tệp mà trò
+chơi Học lập trình cần đọc hay không, và trò chơi có dùng được các tệp đó
+không: các ảnh trong img và tệp nhân vật data\nv.kimobaravu. Các tệp được
+đọc đúng như cách trò chơi đọc, mỗi tệp một dòng kết quả.
+
+  --lang en|vi  viết bằng tiếng Anh hoặc tiếng Việt; nếu không có thì dùng
+                ngôn ngữ đã chọn trong công cụ thư mục lớp, mặc định tiếng
+                Việt
+  -h, --help    hiện phần hướng dẫn này rồi thoát
+
+Mã thoát: 0 khi trò chơi dùng được mọi tệp (kể cả khi có cảnh báo), 1 khi
+có tệp bị thiếu hoặc bị lỗi, 2 khi dòng lệnh hoặc thư mục không đúng.
+</translation>
+    </message>
+    <message>
+        <source>%1: --lang takes en or vi, not %2</source>
+        <translation>%1: --lang cần en hoặc vi, chứ không phải %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameFile</name>
+    <message>
+        <source>Title screen</source>
+        <translation>Màn hình mở đầu</translation>
+    </message>
+    <message>
+        <source>Hero choice screen</source>
+        <translation>Chọn nhân vật</translation>
+    </message>
+    <message>
+        <source>Boy hero</source>
+        <translation>Nhân vật nam</translation>
+    </message>
+    <message>
+        <source>Girl hero</source>
+        <translation>Nhân vật nữ</translation>
+    </message>
+    <message>
+        <source>Menu screen</source>
+        <translation>Màn hình chọn bài</translation>
+    </message>
+    <message>
+        <source>Lesson window (Bài 1)</source>
+        <translation>Cửa sổ bài học (Bài 1)</translation>
+    </message>
+    <message>
+        <source>Chơi game button</source>
+        <translation>Nút Chơi game</translation>
+    </message>
+    <message>
+        <source>Chơi game button, under the mouse</source>
+        <translation>Nút Chơi game, khi chuột chỉ vào</translation>
+    </message>
+    <message>
+        <source>bảng xếp hạng button</source>
+        <translation>Nút bảng xếp hạng</translation>
+    </message>
+    <message>
+        <source>bảng xếp hạng button, under the mouse</source>
+        <translation>Nút bảng xếp hạng, khi chuột chỉ vào</translation>
+    </message>
+    <message>
+        <source>Phone screen, where pupils type their name</source>
+        <translation>Màn hình điện thoại, nơi học sinh gõ tên</translation>
+    </message>
+    <message>
+        <source>Hero: name, boy or girl, level</source>
+        <translation>Nhân vật: tên, nam hay nữ, cấp độ</translation>
     </message>
 </context>
 </TS>

@@ -5,39 +5,19 @@
 // in, or drops a folder on it, which checks that folder.
 #include "assetchecker.h"
 #include "assetreport.h"
+#include "teacherlanguage.h"
+#include "utf8console.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLocale>
-#include <QScopeGuard>
+#include <QFileInfo>
 #include <QTextStream>
-#include <QTranslator>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
 
 namespace {
-
-// On Linux the language of messages follows LC_ALL, LC_MESSAGES, then LANG;
-// the C and POSIX locales ask for the untranslated texts even where LANGUAGE
-// names a language, as gettext does. Windows has no such variables: there
-// the messages follow the language of Windows itself.
-bool wantsUntranslated()
-{
-#ifdef Q_OS_WIN
-    return false;
-#else
-    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = qEnvironmentVariable(variable);
-        if (!value.isEmpty()) {
-            const QString name = value.section(u'.', 0, 0).section(u'@', 0, 0);
-            return name == u"C" || name == u"POSIX";
-        }
-    }
-    return true;
-#endif
-}
 
 // Explorer starts a console program that is double-clicked, or has a folder
 // dropped on it, in a console window of its own that closes when the
@@ -53,14 +33,18 @@ bool startedByExplorer()
 #endif
 }
 
-int run(bool ownWindow)
+int run(const QStringList &arguments, const QString &languageError, bool ownWindow)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
     // The name a teacher types; on Windows Qt leaves out ".exe".
     const QString program = QCoreApplication::applicationName();
+    if (!languageError.isEmpty()) {
+        err << AssetReport::unknownLanguage(program, languageError) << "\n\n" << AssetReport::usage(program);
+        return 2;
+    }
     QStringList folders;
-    for (const QString &argument : QCoreApplication::arguments().mid(1)) {
+    for (const QString &argument : arguments.mid(1)) {
         if (argument == u"-h" || argument == u"--help") {
             out << AssetReport::usage(program);
             return 0;
@@ -78,15 +62,16 @@ int run(bool ownWindow)
 
     // Double-clicked, it checks the game beside it, wherever Explorer
     // started it.
-    QString folder = folders.isEmpty() ? QDir::currentPath() : folders.first();
+    QString path = folders.isEmpty() ? QDir::currentPath() : folders.first();
     if (folders.isEmpty() && ownWindow)
-        folder = QCoreApplication::applicationDirPath();
-    if (!QDir::setCurrent(folder)) {
-        err << AssetReport::noFolder(program, folder) << "\n";
+        path = QCoreApplication::applicationDirPath();
+    const QDir folder(path);
+    if (!QFileInfo(path).isDir()) {
+        err << AssetReport::noFolder(program, path) << "\n";
         return 2;
     }
-    return AssetReport::print(out, QDir::currentPath(), AssetChecker::check(),
-                              AssetChecker::misplacedFolderHint(program));
+    return AssetReport::print(out, folder, AssetChecker::check(folder),
+                              AssetChecker::misplacedFolderHint(folder, program));
 }
 
 } // namespace
@@ -94,26 +79,14 @@ int run(bool ownWindow)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-#ifdef Q_OS_WIN
-    // The report is UTF-8; a Windows console shows it right only while its
-    // output code page is UTF-8. The console's own setting comes back at exit.
-    const UINT consoleCodePage = GetConsoleOutputCP();
-    if (consoleCodePage != 0)
-        SetConsoleOutputCP(CP_UTF8);
-    const auto restoreCodePage = qScopeGuard([consoleCodePage] {
-        if (consoleCodePage != 0)
-            SetConsoleOutputCP(consoleCodePage);
-    });
-#endif
-    QTranslator translator;
-    if (!wantsUntranslated()
-        && translator.load(QLocale(), QStringLiteral("assetcheck"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
-        QCoreApplication::installTranslator(&translator);
-    }
+    [[maybe_unused]] const Utf8Console console;
+    QStringList arguments = QCoreApplication::arguments();
+    QString languageError;
+    TeacherLanguage::apply(TeacherLanguage::fromArguments(arguments, &languageError));
 
     // In a window of its own the report stays until the teacher has read it.
     const bool ownWindow = startedByExplorer();
-    const int status = run(ownWindow);
+    const int status = run(arguments, languageError, ownWindow);
     if (ownWindow) {
         QTextStream out(stdout);
         out << "\n" << AssetReport::pressEnter() << Qt::flush;
