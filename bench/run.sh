@@ -5,7 +5,8 @@
 # read), to the map and to the first paint, with where the time goes; peak
 # memory against a bare window program, a hover swap and the
 # game's own bitmap decoder against a plain QImage load, 10,000 hover
-# cycles, and hostile files against honest ones. Prints one line per figure:
+# cycles, hostile files against honest ones, and the class-folder tool
+# fitting a phone photo against loading it. Prints one line per figure:
 # the measured ratio, its target and PASS or MISS. The measurements behind
 # them go to build-bench/bench.log. Not part of the test run's pass/fail.
 #   bench/run.sh              BENCH_PAIRS=41 bench/run.sh  (more start-ups)
@@ -17,7 +18,7 @@ build=$root/build-bench
 log=$build/bench.log
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target barewindow gamedriver launchbench swapbench hoverbench readbench >/dev/null
+cmake --build "$build" --target barewindow gamedriver launchbench swapbench hoverbench readbench fitbench >/dev/null
 : >"$log"
 bench=$build/bench
 pairs=${BENCH_PAIRS:-21}
@@ -80,3 +81,4 @@ done
 
 "$bench/hoverbench" 2>>"$log"
 "$bench/readbench" 2>>"$log"
+"$bench/fitbench" 2>>"$log"

@@ -4,11 +4,7 @@
 # The program goes to lib/hoclaptrinh/, its pictures and hero profile to
 # share/hoclaptrinh/, and bin/hoclaptrinh starts it there. Only the game's
 # own files are installed, all in the component "game".
-include(GNUInstallDirs)
-
 set(game_id io.github.hoclaptrinh.hoclaptrinh)
-set(game_asset_dir ${CMAKE_INSTALL_DATADIR}/hoclaptrinh)
-set(game_program_dir ${CMAKE_INSTALL_LIBDIR}/hoclaptrinh)
 set(game_generated_dir ${PROJECT_BINARY_DIR}/packaging)
 
 # The program uses the system's Qt: no run-time search path of its own.
@@ -20,15 +16,12 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/img ${PROJECT_SOURCE_DIR}/assets/
 # The launcher finds the data and the program from its own place, so the
 # same file serves every prefix (cmake --install --prefix, CPack's /usr) and
 # installing writes nothing into the build tree.
-file(RELATIVE_PATH game_data_from_bindir
-    ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/hoclaptrinh)
-file(RELATIVE_PATH game_program_from_bindir
-    ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/hoclaptrinh/hoclaptrinh)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/hoclaptrinh.in ${game_generated_dir}/hoclaptrinh @ONLY)
 install(PROGRAMS ${game_generated_dir}/hoclaptrinh DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
 
 # Software centres match the metainfo to the menu entry by the file name.
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${game_id}.desktop
+# The class-folder tool has a menu entry of its own, for teachers.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${game_id}.desktop ${CMAKE_CURRENT_LIST_DIR}/${game_id}-lop.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${game_id}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT game)

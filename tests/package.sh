@@ -52,9 +52,11 @@ grep -q "Pascal" <<<"$description" || fail "description: $description"
 version=$(field Version)
 
 program="usr/$libdir/hoclaptrinh/hoclaptrinh"
-expected=("$program" usr/bin/hoclaptrinh usr/bin/hoclaptrinh-assetcheck
-          "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
+expected=("$program" usr/bin/hoclaptrinh usr/bin/hoclaptrinh-assetcheck usr/bin/hoclaptrinh-lop
+          "usr/share/applications/$id.desktop" "usr/share/applications/$id-lop.desktop"
+          "usr/share/metainfo/$id.metainfo.xml"
           usr/share/man/man6/hoclaptrinh.6.gz usr/share/man/man1/hoclaptrinh-assetcheck.1.gz
+          usr/share/man/man1/hoclaptrinh-lop.1.gz
           usr/share/doc/hoclaptrinh/copyright usr/share/doc/hoclaptrinh/changelog.gz)
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/hoclaptrinh.png")
@@ -67,7 +69,7 @@ done < <(cd "$source/assets" && find img data -type f | sort)
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $1, $6 }' | sort -k2 >"$work/contents"
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cut -d' ' -f2- "$work/contents") \
     || fail "the package holds other files than expected (< expected, > in the package)"
-for file in "$program" usr/bin/hoclaptrinh usr/bin/hoclaptrinh-assetcheck; do
+for file in "$program" usr/bin/hoclaptrinh usr/bin/hoclaptrinh-assetcheck usr/bin/hoclaptrinh-lop; do
     grep -q "^-rwxr-xr-x $file\$" "$work/contents" || fail "$file is not executable"
 done
 
@@ -155,6 +157,31 @@ grep -q '^Comment=.*Pascal' "$entry" || fail "the desktop entry lacks a comment"
 grep -q '^Comment\[vi\]=.*Pascal' "$entry" || fail "the desktop entry lacks a Vietnamese comment"
 validation=$(desktop-file-validate "$entry" 2>&1) || true
 [ -z "$validation" ] || fail "desktop-file-validate: $validation"
+
+# The class-folder tool has its own menu entry, for teachers.
+entry="$root/usr/share/applications/$id-lop.desktop"
+for line in "Type=Application" "Name=Học lập trình — Class folder" "Name[vi]=Học lập trình — Thư mục lớp" \
+            "Icon=hoclaptrinh" "Exec=hoclaptrinh-lop %f" "Categories=Education;Qt;"; do
+    grep -qxF "$line" "$entry" || fail "the tool's desktop entry lacks '$line'"
+done
+validation=$(desktop-file-validate "$entry" 2>&1) || true
+[ -z "$validation" ] || fail "desktop-file-validate: $validation"
+
+# It finds the installed game from where it lies: a class folder it makes
+# is a copy of the installed pictures and hero, and it writes nothing into
+# the installed ones.
+classes="$work/classes"
+made=$(XDG_CONFIG_HOME="$work/config" "$root/usr/bin/hoclaptrinh-lop" --lang en create "$classes" "Lớp 6A" 2>&1) \
+    || fail "the installed tool did not make a class folder: $made"
+grep -qx "Ready for pupils." <<<"$made" || fail "the installed tool's class folder is not ready: $made"
+while IFS= read -r file; do
+    cmp -s "$root/usr/share/hoclaptrinh/$file" "$classes/Lớp 6A/$file" || fail "the class folder's $file is not the installed one"
+done < <(cd "$source/assets" && find img data -type f)
+status=0
+refused=$(XDG_CONFIG_HOME="$work/config" "$root/usr/bin/hoclaptrinh-lop" --lang en hero "$root/usr/share/hoclaptrinh" \
+    An trai 1 2>&1) || status=$?
+[ "$status" = 2 ] && grep -q "belongs to the installed game" <<<"$refused" \
+    || fail "the installed tool wrote into the installed game (status $status): $refused"
 
 # validate-tree also checks that the metainfo's desktop id names a real entry.
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"

@@ -1,0 +1,671 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The class-folder tool's work on files: fitting a teacher's picture, making
+// a class folder, writing pictures and the hero the way the game reads them,
+// refusing what it must not change, and the shortcuts.
+#include "classfolder.h"
+#include "classfoldererror.h"
+#include "gameerror.h"
+#include "herofile.h"
+#include "picturefile.h"
+#include "picturefit.h"
+#include "profilereader.h"
+#include "safefile.h"
+#include "shortcut.h"
+
+#include <QBuffer>
+#include <QDirIterator>
+#include <QImageWriter>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A folder that holds the game as the installer lays it out: its program
+// (a stand-in here) and its own img and data, copied from assets/.
+class GameFolder
+{
+public:
+    GameFolder()
+    {
+        const QDir assets(QStringLiteral(GAME_ASSETS));
+        QDirIterator files(assets.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString from = files.next();
+            const QString to = dir.filePath(assets.relativeFilePath(from));
+            QDir().mkpath(QFileInfo(to).path());
+            QFile::copy(from, to);
+        }
+#ifdef Q_OS_WIN
+        QFile program(dir.filePath(QStringLiteral("hoclaptrinh.exe")));
+#else
+        QFile program(dir.filePath(QStringLiteral("hoclaptrinh")));
+#endif
+        program.open(QIODevice::WriteOnly);
+        program.write("#!/bin/sh\n");
+        program.close();
+        program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+    }
+
+    QString path() const { return dir.path(); }
+    GameInstall install() const { return GameInstall::find(dir.path()); }
+    QString file(const QString &relative) const { return dir.filePath(relative); }
+
+private:
+    QTemporaryDir dir;
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Every file below the folder with its bytes, to see that nothing changed.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), contents(path));
+    }
+    return files;
+}
+
+bool near(QRgb a, QRgb b, int tolerance)
+{
+    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
+        && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// Horizontal bands, a fifth red, three fifths green, a fifth blue, with a
+// white band down the left tenth of the green: where each ends up tells how
+// the picture was scaled and cut.
+QImage bands(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    const int fifth = size.height() / 5;
+    painter.fillRect(0, 0, size.width(), fifth, Qt::red);
+    painter.fillRect(0, fifth, size.width(), size.height() - 2 * fifth, Qt::green);
+    painter.fillRect(0, size.height() - fifth, size.width(), fifth, Qt::blue);
+    painter.fillRect(0, fifth, size.width() / 10, size.height() - 2 * fifth, Qt::white);
+    return picture;
+}
+
+// The picture in a file of the format; Qt writes no GIF, which
+// ImageMagick makes from a bitmap.
+QString savedPicture(const QTemporaryDir &dir, const QString &name, const QImage &picture, const QByteArray &format)
+{
+    const QString path = dir.filePath(name);
+    if (format == "GIF") {
+        const QString bitmap = dir.filePath(QStringLiteral("for-gif.bmp"));
+        if (!picture.save(bitmap, "BMP") || QProcess::execute(QStringLiteral("convert"), {bitmap, path}) != 0)
+            return QString();
+        return path;
+    }
+    QImageWriter writer(path, format);
+    writer.setQuality(95);
+    return writer.write(picture) ? path : QString();
+}
+
+// An EXIF block that says the camera was turned: orientation 6, the
+// picture is shown turned a quarter clockwise.
+QByteArray withOrientation6(const QByteArray &jpeg)
+{
+    const QByteArray tiff = QByteArray("MM\x00\x2a\x00\x00\x00\x08", 8) + QByteArray("\x00\x01", 2)
+        + QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00", 12) + QByteArray(4, '\0');
+    const QByteArray body = QByteArray("Exif\x00\x00", 6) + tiff;
+    const int length = int(body.size()) + 2;
+    QByteArray segment("\xff\xe1", 2);
+    segment += char(length >> 8);
+    segment += char(length & 0xff);
+    return jpeg.left(2) + segment + body + jpeg.mid(2);
+}
+
+const GameFile &file(const char *name)
+{
+    return ClassFolder::gameFile(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class ClassFolderTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void fit_data();
+    void fit();
+    void readRefuses_data();
+    void readRefuses();
+    void readTurnsAPhoto();
+    void create();
+    void createRefuses_data();
+    void createRefuses();
+    void openRefuses_data();
+    void openRefuses();
+    void setPicture_data();
+    void setPicture();
+    void restorePicture();
+    void hero();
+    void foreignHero_data();
+    void foreignHero();
+    void failedWriteChangesNothing_data();
+    void failedWriteChangesNothing();
+    void desktopEntry_data();
+    void desktopEntry();
+    void shortcuts();
+
+private:
+    QTemporaryDir home;
+};
+
+void ClassFolderTest::initTestCase()
+{
+    QVERIFY(home.isValid());
+}
+
+void ClassFolderTest::fit_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<bool>("inside");
+    // Points of the result and the colour each must have.
+    QTest::addColumn<QList<QPoint>>("points");
+    QTest::addColumn<QList<QRgb>>("colours");
+
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb green = qRgb(0, 255, 0);
+    const QRgb blue = qRgb(0, 0, 255);
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb background = qRgb(0x12, 0x34, 0x56);
+    // 4000 x 3000 onto 1069 x 590: scaled to 1069 x 802, 106 rows cut off
+    // at the top and at the bottom. The red fifth keeps 160 - 106 rows.
+    QTest::newRow("photo filling the title screen")
+        << QSize(4000, 3000) << QSize(1069, 590) << false
+        << QList<QPoint>{{500, 20}, {500, 300}, {500, 570}, {50, 300}, {150, 300}}
+        << QList<QRgb>{red, green, blue, white, green};
+    // The same inside: scaled to 787 x 590, 141 columns of background on
+    // each side.
+    QTest::newRow("photo inside the title screen")
+        << QSize(4000, 3000) << QSize(1069, 590) << true
+        << QList<QPoint>{{70, 300}, {1000, 300}, {500, 50}, {500, 300}, {500, 560}, {180, 300}}
+        << QList<QRgb>{background, background, red, green, blue, white};
+    // A tall picture filling a wide button: only its middle shows.
+    QTest::newRow("tall picture filling a button")
+        << QSize(300, 1000) << QSize(202, 55) << false
+        << QList<QPoint>{{100, 0}, {100, 54}, {10, 27}, {150, 27}} << QList<QRgb>{green, green, white, green};
+    QTest::newRow("tall picture inside a button")
+        << QSize(300, 1000) << QSize(202, 55) << true
+        << QList<QPoint>{{0, 27}, {201, 27}, {101, 2}, {101, 52}} << QList<QRgb>{background, background, red, blue};
+    QTest::newRow("already the size")
+        << QSize(174, 296) << QSize(174, 296) << false
+        << QList<QPoint>{{0, 0}, {173, 295}, {0, 100}, {100, 100}} << QList<QRgb>{red, blue, white, green};
+}
+
+void ClassFolderTest::fit()
+{
+    QFETCH(QSize, source);
+    QFETCH(QSize, target);
+    QFETCH(bool, inside);
+    QFETCH(QList<QPoint>, points);
+    QFETCH(QList<QRgb>, colours);
+
+    const QImage fitted = PictureFit::fit(bands(source), target, inside ? PictureFit::Mode::Inside : PictureFit::Mode::Fill,
+                                          QColor(0x12, 0x34, 0x56));
+    QCOMPARE(fitted.size(), target);
+    QVERIFY(!fitted.hasAlphaChannel());
+    QVERIFY(!points.isEmpty());
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QRgb got = fitted.pixel(points.at(i));
+        QVERIFY2(near(got, colours.at(i), 8),
+                 qPrintable(QStringLiteral("(%1, %2) is #%3").arg(points.at(i).x()).arg(points.at(i).y()).arg(got, 6, 16)));
+    }
+}
+
+void ClassFolderTest::readRefuses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("text named .jpg") << "notes.jpg" << QByteArray("Bai hoc hom nay\n").repeated(20)
+                                     << "is not a picture that this program can read";
+    QTest::newRow("empty file") << "empty.png" << QByteArray() << "is not a picture that this program can read";
+    // A bitmap header that claims 5000 x 5000 pixels, with no pixels after it.
+    QByteArray huge("BM", 2);
+    huge += QByteArray::fromHex("0000000000000000360000002800000088130000881300000100180000000000");
+    huge += QByteArray(20, '\0');
+    QTest::newRow("picture larger than the game reads") << "huge.bmp" << huge << "5000 × 5000 pixels, more than the 16";
+    QTest::newRow("no such file") << QString() << QByteArray() << "There is no picture file";
+}
+
+void ClassFolderTest::readRefuses()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name.isEmpty() ? QStringLiteral("missing.png") : name);
+    if (!name.isEmpty())
+        writeFile(path, bytes);
+    try {
+        PictureFit::read(path);
+        QFAIL("the picture was read");
+    } catch (const ClassFolderError &error) {
+        QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+    }
+    if (!name.isEmpty())
+        QCOMPARE(contents(path), bytes);
+}
+
+void ClassFolderTest::readTurnsAPhoto()
+{
+    QImage landscape(300, 200, QImage::Format_RGB32);
+    landscape.fill(Qt::green);
+    QPainter(&landscape).fillRect(0, 0, 30, 30, Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(landscape.save(&buffer, "JPEG", 95));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("phone.jpg"));
+    writeFile(path, withOrientation6(jpeg));
+    const QImage read = PictureFit::read(path);
+    // Turned a quarter clockwise: the red corner is now at the top right.
+    QCOMPARE(read.size(), QSize(200, 300));
+    QVERIFY(near(read.pixel(190, 10), qRgb(255, 0, 0), 24));
+    QVERIFY(near(read.pixel(10, 10), qRgb(0, 255, 0), 24));
+}
+
+void ClassFolderTest::create()
+{
+    GameFolder game;
+    QTemporaryDir parent;
+    const ClassFolder made = ClassFolder::create(parent.filePath(QStringLiteral("Học lập trình")),
+                                                 QStringLiteral("Lớp 6A"), game.install());
+    const QDir folder(parent.filePath(QStringLiteral("Học lập trình/Lớp 6A")));
+    QCOMPARE(made.folder().absolutePath(), folder.absolutePath());
+    QCOMPARE(made.name(), QStringLiteral("Lớp 6A"));
+
+    // Exactly the game's files, byte for byte, and nothing left over.
+    int copied = 0;
+    for (const GameFile &file : GameFile::all()) {
+        const QString relative = QString::fromLatin1(file.path).replace(u'\\', u'/');
+        QCOMPARE(contents(folder.filePath(relative)), contents(game.file(relative)));
+        ++copied;
+    }
+    QCOMPARE(copied, int(GameFile::all().size()));
+    QCOMPARE(snapshot(folder.path()).size(), copied);
+    QCOMPARE(QDir(parent.filePath(QStringLiteral("Học lập trình"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Lớp 6A")});
+
+    const QList<AssetChecker::Row> rows = made.check();
+    QVERIFY(AssetChecker::count(rows).ready());
+    QCOMPARE(AssetChecker::count(rows).ok, copied);
+#ifndef Q_OS_WIN
+    // Pupils' accounts read it; the temporary folder it was made in was private.
+    for (const QString &path : {folder.path(), folder.filePath(QStringLiteral("img"))})
+        QVERIFY(QFileInfo(path).permissions().testFlags(QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("img/img.bmp"))).permissions().testFlag(QFileDevice::ReadOther));
+#endif
+}
+
+void ClassFolderTest::createRefuses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty") << "" << "Give the class folder a name";
+    QTest::newRow("spaces only") << "   " << "Give the class folder a name";
+    QTest::newRow("leading space") << " 6A" << "cannot start or end with a space";
+    QTest::newRow("full stop at the end") << "Lớp 6A." << "end with a full stop";
+    QTest::newRow("parent folder") << ".." << "end with a full stop";
+    QTest::newRow("slash") << "6A/../../x" << "cannot hold any of these characters";
+    QTest::newRow("backslash") << "..\\x" << "cannot hold any of these characters";
+    QTest::newRow("colon") << "C:x" << "cannot hold any of these characters";
+    QTest::newRow("line break") << "6A\nName=x" << "control characters";
+    QTest::newRow("device name") << "con" << "Windows keeps the name";
+    QTest::newRow("device name with an extension") << "LPT1.txt" << "Windows keeps the name";
+    QTest::newRow("too long") << QString(101, u'a') << "too long";
+    QTest::newRow("exists") << "Lớp 6B" << "There is already a folder";
+}
+
+void ClassFolderTest::createRefuses()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+
+    GameFolder game;
+    QTemporaryDir parent;
+    QVERIFY(QDir(parent.path()).mkdir(QStringLiteral("Lớp 6B")));
+    const auto before = QDir(parent.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    try {
+        ClassFolder::create(parent.path(), name, game.install());
+        QFAIL("the folder was made");
+    } catch (const ClassFolderError &error) {
+        QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+    }
+    QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+void ClassFolderTest::openRefuses_data()
+{
+    QTest::addColumn<QString>("where"); // relative to a folder holding the game in "game"
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no such folder") << "nowhere" << "There is no folder";
+    QTest::newRow("a folder without img and data") << "empty" << "does not hold the game's img and data";
+    QTest::newRow("the game's own folder") << "game" << "belongs to the installed game";
+    QTest::newRow("a folder inside the game's") << "game/img" << "belongs to the installed game";
+    QTest::newRow("the game's folder through a link") << "link" << "belongs to the installed game";
+}
+
+void ClassFolderTest::openRefuses()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, message);
+
+    QTemporaryDir top;
+    const QDir dir(top.path());
+    QVERIFY(dir.mkdir(QStringLiteral("empty")));
+    QVERIFY(dir.mkpath(QStringLiteral("game/img")));
+    QVERIFY(dir.mkpath(QStringLiteral("game/data")));
+    QVERIFY(dir.mkpath(QStringLiteral("game/img/img")));
+    QVERIFY(dir.mkpath(QStringLiteral("game/img/data")));
+#ifdef Q_OS_WIN
+    if (where == u"link")
+        QSKIP("a link to a folder needs rights that a test does not have on Windows");
+#else
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("game")), dir.filePath(QStringLiteral("link"))));
+#endif
+    const GameInstall game = GameInstall::find(dir.filePath(QStringLiteral("game")));
+    try {
+        ClassFolder::open(dir.filePath(where), game);
+        QFAIL("the folder was opened");
+    } catch (const ClassFolderError &error) {
+        QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+    }
+}
+
+void ClassFolderTest::setPicture_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("inside");
+
+    // A phone photo for the title screen, and a bitmap for the phone screen.
+    QTest::newRow("img.bmp from a 4000 x 3000 JPEG") << "img.bmp" << QSize(4000, 3000) << "JPEG" << false;
+    QTest::newRow("dienthoai.png from a BMP, inside") << "dienthoai.png" << QSize(400, 400) << "BMP" << true;
+    QTest::newRow("trai.bmp from a GIF") << "trai.bmp" << QSize(100, 100) << "GIF" << false;
+}
+
+void ClassFolderTest::setPicture()
+{
+    QFETCH(QString, target);
+    QFETCH(QSize, source);
+    QFETCH(QString, format);
+    QFETCH(bool, inside);
+
+    GameFolder game;
+    QTemporaryDir parent;
+    const ClassFolder folder = ClassFolder::create(parent.path(), QStringLiteral("Lớp 6A"), game.install());
+    const GameFile &written = file(qPrintable(target));
+    QTemporaryDir pictures;
+#ifdef Q_OS_WIN
+    if (format == u"GIF")
+        QSKIP("ImageMagick, which writes the GIF, is a program of the build machine");
+#endif
+    const QString path = savedPicture(pictures, QStringLiteral("chosen.") + format.toLower(), bands(source),
+                                      format.toLatin1());
+    QVERIFY(!path.isEmpty());
+    const QByteArray chosen = contents(path);
+
+    const QImage fitted = PictureFit::fit(PictureFit::read(path), written.size,
+                                          inside ? PictureFit::Mode::Inside : PictureFit::Mode::Fill, Qt::black);
+    folder.setPicture(written, fitted);
+
+    // In the format the game reads for the name: a 24-bit bitmap or a PNG.
+    const QByteArray bytes = contents(folder.pathOf(written));
+    if (written.kind == GameFile::Kind::Bitmap) {
+        QVERIFY(bytes.startsWith("BM"));
+        QCOMPARE(quint8(bytes.at(28)) | quint8(bytes.at(29)) << 8, 24);
+    } else {
+        QVERIFY(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+    }
+    // The game reads exactly the picture shown before saving.
+    const QImage read = PictureFile::load(written.path, folder.folder().filesystemAbsolutePath());
+    QCOMPARE(read.size(), written.size);
+    QCOMPARE(read.convertToFormat(QImage::Format_RGB32), fitted);
+    QVERIFY(AssetChecker::count(folder.check()).ready());
+    QCOMPARE(AssetChecker::checkFile(folder.folder(), written).status, AssetChecker::Status::Ok);
+    // The teacher's picture is never changed, and no temporary file stays.
+    QCOMPARE(contents(path), chosen);
+    QCOMPARE(snapshot(folder.folder().path()).size(), qsizetype(GameFile::all().size()));
+}
+
+void ClassFolderTest::restorePicture()
+{
+    GameFolder game;
+    QTemporaryDir parent;
+    const ClassFolder folder = ClassFolder::create(parent.path(), QStringLiteral("Lớp 6A"), game.install());
+    const GameFile &title = file("img.bmp");
+    folder.setPicture(title, PictureFit::fit(bands({800, 600}), title.size, PictureFit::Mode::Fill, Qt::black));
+    QVERIFY(contents(folder.pathOf(title)) != contents(game.file(QStringLiteral("img/img.bmp"))));
+
+    folder.restorePicture(title);
+    QCOMPARE(contents(folder.pathOf(title)), contents(game.file(QStringLiteral("img/img.bmp"))));
+    QCOMPARE(snapshot(folder.folder().path()).size(), qsizetype(GameFile::all().size()));
+}
+
+void ClassFolderTest::hero()
+{
+    GameFolder game;
+    QTemporaryDir parent;
+    const ClassFolder folder = ClassFolder::create(parent.path(), QStringLiteral("Lớp 6A"), game.install());
+    folder.setHero(QStringLiteral("Lê Thu Hà"), false, 12);
+
+    // Three lines, UTF-8, no byte-order mark.
+    QCOMPARE(contents(folder.pathOf(ClassFolder::profileFile())), QByteArray("L\xc3\xaa Thu H\xc3\xa0\ngai\n12\n"));
+    const nhanvat read = ProfileReader::read("data\\nv.kimobaravu", nullptr, folder.folder().filesystemAbsolutePath());
+    QCOMPARE(QString::fromStdString(read.ten), QStringLiteral("Lê Thu Hà"));
+    QCOMPARE(read.gioitinh, std::string("gai"));
+    QCOMPARE(int(read.lv), 12);
+    const ClassFolder::Hero shown = folder.hero();
+    QVERIFY(!shown.foreign);
+    QVERIFY(shown.error.isEmpty());
+
+    folder.setHero(QStringLiteral("Minh"), true, 65535);
+    QCOMPARE(contents(folder.pathOf(ClassFolder::profileFile())), QByteArray("Minh\ntrai\n65535\n"));
+
+    for (const QString &name : {QStringLiteral("Lan\nB"), QStringLiteral("Lan\rB"), QStringLiteral("Lan\x1a"),
+                                QStringLiteral("Lan\tB")}) {
+        QVERIFY_THROWS_EXCEPTION(ClassFolderError, folder.setHero(name, false, 1));
+    }
+    QVERIFY_THROWS_EXCEPTION(ClassFolderError, folder.setHero(QStringLiteral("Lan"), false, 65536));
+    QCOMPARE(contents(folder.pathOf(ClassFolder::profileFile())), QByteArray("Minh\ntrai\n65535\n"));
+}
+
+void ClassFolderTest::foreignHero_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("foreign");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("as the tool writes it") << QByteArray("L\xc3\xaa\ngai\n5\n") << false << "";
+    QTest::newRow("a name with &") << QByteArray("A&B\ntrai\n0\n") << false << "";
+    QTest::newRow("Windows line ends") << QByteArray("Minh\r\ntrai\r\n5\r\n") << true << "";
+    QTest::newRow("code page 1258") << QByteArray("Ho\xf2" "c\ntrai\n5\n") << true << "";
+    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfMinh\ntrai\n5\n") << true << "";
+    QTest::newRow("level in hexadecimal") << QByteArray("Minh\ntrai\n$10\n") << true << "";
+    QTest::newRow("level above 65535") << QByteArray("Minh\ntrai\n65536\n") << true << "";
+    QTest::newRow("another gender") << QByteArray("Minh\nTrai\n5\n") << true << "";
+    QTest::newRow("more lines") << QByteArray("Minh\ntrai\n5\nghi chu\n") << true << "";
+    QTest::newRow("no last line end") << QByteArray("Minh\ntrai\n5") << true << "";
+    QTest::newRow("level not a number") << QByteArray("Minh\ntrai\nnam\n") << false << "Invalid input";
+}
+
+void ClassFolderTest::foreignHero()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, foreign);
+    QFETCH(QString, error);
+
+    GameFolder game;
+    QTemporaryDir parent;
+    const ClassFolder folder = ClassFolder::create(parent.path(), QStringLiteral("Lớp 6A"), game.install());
+    writeFile(folder.pathOf(ClassFolder::profileFile()), bytes);
+    const ClassFolder::Hero hero = folder.hero();
+    QCOMPARE(hero.error, error);
+    QCOMPARE(hero.foreign, foreign);
+    // Looking at it never rewrites it.
+    QCOMPARE(contents(folder.pathOf(ClassFolder::profileFile())), bytes);
+}
+
+void ClassFolderTest::failedWriteChangesNothing_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::newRow("the check of the written file fails") << 0;
+    QTest::newRow("the picture has another size") << 1;
+    QTest::newRow("the folder's file is a folder") << 2;
+}
+
+void ClassFolderTest::failedWriteChangesNothing()
+{
+    QFETCH(int, failure);
+
+    GameFolder game;
+    QTemporaryDir parent;
+    const ClassFolder folder = ClassFolder::create(parent.path(), QStringLiteral("Lớp 6A"), game.install());
+    const GameFile &title = file("img.bmp");
+    if (failure == 2) {
+        QVERIFY(QFile::remove(folder.pathOf(title)));
+        QVERIFY(QDir().mkpath(folder.pathOf(title) + QStringLiteral("/inside")));
+    }
+    const auto before = snapshot(folder.folder().path());
+    try {
+        switch (failure) {
+        case 0:
+            SafeFile::replace(folder.pathOf(title), QByteArray("new"),
+                              [](const QString &) { throw ClassFolderError(QStringLiteral("not what was meant")); });
+            break;
+        case 1:
+            folder.setPicture(title, QImage(QSize(10, 10), QImage::Format_RGB32));
+            break;
+        default:
+            folder.setPicture(title, PictureFit::fit(bands({100, 100}), title.size, PictureFit::Mode::Fill, Qt::black));
+        }
+        QFAIL("the file was replaced");
+    } catch (const ClassFolderError &error) {
+        QVERIFY(!error.message().isEmpty());
+    }
+    QCOMPARE(snapshot(folder.folder().path()), before);
+    QCOMPARE(QDir(folder.folder().filePath(QStringLiteral("img")))
+                 .entryList(QStringList{QStringLiteral(".~*")}, QDir::Files | QDir::Hidden),
+             QStringList());
+}
+
+void ClassFolderTest::desktopEntry_data()
+{
+    QTest::addColumn<QString>("classFolder");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("lines");
+
+    // The game's program lies below TOP, a temporary folder.
+    QTest::newRow("plain")
+        << "/home/co-lan/Tài liệu/Lớp 6A" << "/usr/bin/hoclaptrinh"
+        << QStringList{"Name=Học lập trình — Lớp 6A", "Path=/home/co-lan/Tài liệu/Lớp 6A", "Exec=TOP/usr/bin/hoclaptrinh",
+                       "Icon=hoclaptrinh", "Type=Application"};
+    // The folder is a value with escapes; the program one argument of
+    // Exec, quoted, then escaped as a value again.
+    QTest::newRow("characters that desktop entries escape")
+        << "/srv/lớp\\6A" << "/opt/Học lập trình/$bin/100%/hoclaptrinh"
+        << QStringList{"Path=/srv/lớp\\\\6A", "Exec=\"TOP/opt/Học lập trình/\\\\$bin/100%%/hoclaptrinh\""};
+}
+
+void ClassFolderTest::desktopEntry()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows has shortcuts, not desktop entries");
+#else
+    QFETCH(QString, classFolder);
+    QFETCH(QString, program);
+    QFETCH(QStringList, lines);
+
+    // A game in a folder of that name, with a stand-in program.
+    QTemporaryDir top;
+    const QString gameFolder = top.path() + QFileInfo(program).path();
+    QVERIFY(QDir().mkpath(gameFolder));
+    writeFile(gameFolder + QStringLiteral("/hoclaptrinh"), "#!/bin/sh\n");
+    const QByteArray entry = Shortcut::desktopEntry(QDir(classFolder), GameInstall::find(gameFolder));
+    const QStringList written = QString::fromUtf8(entry).split(u'\n');
+    QCOMPARE(written.first(), QStringLiteral("[Desktop Entry]"));
+    QVERIFY(!lines.isEmpty());
+    for (QString line : lines) {
+        line.replace(QStringLiteral("TOP"), top.path());
+        QVERIFY2(written.contains(line), qPrintable(line + QStringLiteral(" not in\n") + QString::fromUtf8(entry)));
+    }
+#endif
+}
+
+void ClassFolderTest::shortcuts()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the shortcuts of Windows are tested under Wine, by the command line");
+#else
+    GameFolder game;
+    QTemporaryDir parent;
+    const ClassFolder folder = ClassFolder::create(parent.path(), QStringLiteral("Lớp 6A"), game.install());
+    // A home of the test's own, with a desktop folder.
+    QTemporaryDir home;
+    const QByteArray previousHome = qgetenv("HOME");
+    const QByteArray previousData = qgetenv("XDG_DATA_HOME");
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Desktop")));
+
+    const QStringList made = Shortcut::make(folder.folder(), game.install());
+    qputenv("HOME", previousHome);
+    qputenv("XDG_DATA_HOME", previousData);
+    qputenv("XDG_CONFIG_HOME", previousConfig);
+
+    const QString name = Shortcut::desktopEntryName(folder.folder());
+    QVERIFY2(name.startsWith(QStringLiteral("hoclaptrinh-lop-lop-6a-")) && name.endsWith(QStringLiteral(".desktop")),
+             qPrintable(name));
+    const QString menu = home.filePath(QStringLiteral(".local/share/applications/") + name);
+    const QString desktop = home.filePath(QStringLiteral("Desktop/") + name);
+    QCOMPARE(made, (QStringList{menu, desktop}));
+    const QByteArray entry = Shortcut::desktopEntry(folder.folder(), game.install());
+    QCOMPARE(contents(menu), entry);
+    QCOMPARE(contents(desktop), entry);
+    QVERIFY(QFileInfo(desktop).isExecutable());
+    QVERIFY(entry.contains("\nPath=" + folder.folder().absolutePath().toUtf8() + '\n'));
+
+    // As the desktop reads it.
+    QProcess validate;
+    validate.start(QStringLiteral("desktop-file-validate"), {menu});
+    QVERIFY(validate.waitForFinished(30000));
+    QCOMPARE(validate.readAll(), QByteArray());
+    QCOMPARE(validate.exitCode(), 0);
+#endif
+}
+
+QTEST_GUILESS_MAIN(ClassFolderTest)
+#include "tst_classfolder.moc"

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "classpage.h"
+
+#include "checktab.h"
+#include "fitdialog.h"
+#include "herotab.h"
+#include "picturestab.h"
+#include "shortcut.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+ClassPage::ClassPage(const GameInstall &game, Attempt attempt, QWidget *parent)
+    : QWidget(parent)
+    , game(game)
+    , attempt(std::move(attempt))
+{
+    path = new QLabel;
+    path->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *showFolder = new QPushButton(tr("Show the fol&der"));
+    auto *header = new QHBoxLayout;
+    header->addWidget(path, 1);
+    header->addWidget(showFolder);
+
+    readiness = new QLabel;
+    readiness->setWordWrap(true);
+    QFont bold = readiness->font();
+    bold.setBold(true);
+    readiness->setFont(bold);
+    readOnly = new QLabel(tr("You may not change the files of this folder: you can look at it, and check it."));
+    readOnly->setWordWrap(true);
+
+    tabs = new QTabWidget;
+    pictures = new PicturesTab;
+    hero = new HeroTab;
+    checks = new CheckTab;
+    tabs->addTab(pictures, tr("Pictures"));
+    tabs->addTab(hero, tr("Hero"));
+    tabs->addTab(checks, tr("Check"));
+
+    auto *playButton = new QPushButton(tr("&Try the game"));
+    playButton->setToolTip(tr("Starts the game in this class folder, as a pupil's shortcut does."));
+    auto *shortcutButton = new QPushButton(tr("Make the &shortcuts"));
+    shortcutButton->setToolTip(tr("Puts a shortcut that starts the game in this class folder on the desktop and "
+                                  "in the Start menu."));
+    auto *footer = new QHBoxLayout;
+    footer->addWidget(playButton);
+    footer->addWidget(shortcutButton);
+    footer->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addWidget(readiness);
+    layout->addWidget(readOnly);
+    layout->addWidget(tabs, 1);
+    layout->addLayout(footer);
+
+    // Files written by other programs come in bursts: the folder is read
+    // again once they have settled.
+    refreshSoon.setSingleShot(true);
+    refreshSoon.setInterval(300);
+    connect(&refreshSoon, &QTimer::timeout, this, &ClassPage::refresh);
+    connect(&watcher, &QFileSystemWatcher::directoryChanged, &refreshSoon, qOverload<>(&QTimer::start));
+    connect(&watcher, &QFileSystemWatcher::fileChanged, &refreshSoon, qOverload<>(&QTimer::start));
+
+    connect(showFolder, &QPushButton::clicked, this,
+            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(folderPath())); });
+    connect(pictures, &PicturesTab::replaceRequested, this, &ClassPage::replacePicture);
+    connect(pictures, &PicturesTab::restoreRequested, this, &ClassPage::restorePicture);
+    connect(hero, &HeroTab::saveRequested, this, &ClassPage::saveHero);
+    connect(playButton, &QPushButton::clicked, this, &ClassPage::play);
+    connect(shortcutButton, &QPushButton::clicked, this, &ClassPage::makeShortcuts);
+}
+
+void ClassPage::setFolder(const ClassFolder &opened)
+{
+    folder = opened;
+    path->setText(tr("Class folder: %1").arg(QDir::toNativeSeparators(folder->folder().path())));
+    const bool writable = folder->isWritable();
+    readOnly->setVisible(!writable);
+    hero->fill(*folder, writable);
+    refresh();
+}
+
+QString ClassPage::folderPath() const
+{
+    return folder ? folder->folder().path() : QString();
+}
+
+bool ClassPage::confirmLeaving()
+{
+    if (!folder || !hero->hasUnsavedChanges())
+        return true;
+    QMessageBox question(QMessageBox::Question, tr("The hero is not saved"),
+                         tr("You changed the hero of %1 without saving it.").arg(folder->name()),
+                         QMessageBox::NoButton, this);
+    QPushButton *discard = question.addButton(tr("&Leave it unsaved"), QMessageBox::DestructiveRole);
+    question.addButton(tr("&Stay"), QMessageBox::RejectRole);
+    question.exec();
+    return question.clickedButton() == discard;
+}
+
+void ClassPage::refresh()
+{
+    if (!folder)
+        return;
+    const QList<AssetChecker::Row> rows = folder->check();
+    readiness->setText(ClassFolder::readiness(rows));
+    const bool writable = folder->isWritable();
+    readOnly->setVisible(!writable);
+    pictures->fill(*folder, rows, writable);
+    checks->fill(rows);
+    if (hero->hasUnsavedChanges())
+        hero->updatePicture(*folder);
+    else
+        hero->fill(*folder, writable);
+    watch();
+}
+
+void ClassPage::replacePicture(int index)
+{
+    if (!folder || index < 0)
+        return;
+    const GameFile &file = GameFile::all().at(std::size_t(index));
+    const QString chosen = QFileDialog::getOpenFileName(
+        this, tr("Choose a picture for %1").arg(QString::fromLatin1(file.path)), pictureFolder,
+        tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)"));
+    if (chosen.isEmpty())
+        return;
+    pictureFolder = QFileInfo(chosen).path();
+    QImage picture;
+    if (!attempt([&] { picture = PictureFit::read(chosen); }))
+        return;
+    FitDialog dialog(file, picture, chosen, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    attempt([&] { folder->setPicture(file, dialog.fitted()); });
+    refresh();
+}
+
+void ClassPage::restorePicture(int index)
+{
+    if (!folder || index < 0)
+        return;
+    const GameFile &file = GameFile::all().at(std::size_t(index));
+    const auto answer = QMessageBox::question(
+        this, tr("The game's own picture"),
+        tr("Put the game's own picture back in place of %1 of this class?").arg(QString::fromLatin1(file.path)));
+    if (answer != QMessageBox::Yes)
+        return;
+    attempt([&] { folder->restorePicture(file); });
+    refresh();
+}
+
+void ClassPage::saveHero(const QString &name, bool boy, int level)
+{
+    if (!folder)
+        return;
+    if (attempt([&] { folder->setHero(name, boy, level); }))
+        hero->fill(*folder, folder->isWritable());
+    refresh();
+}
+
+void ClassPage::play()
+{
+    if (!folder)
+        return;
+    attempt([&] {
+        if (!game.problem().isEmpty())
+            throw ClassFolderError(game.problem());
+        if (!QProcess::startDetached(game.program(), {}, folder->folder().path()))
+            throw ClassFolderError(tr("Cannot start the game %1.").arg(QDir::toNativeSeparators(game.program())));
+    });
+}
+
+void ClassPage::makeShortcuts()
+{
+    if (!folder)
+        return;
+    QStringList made;
+    if (!attempt([&] { made = Shortcut::make(folder->folder(), game); }))
+        return;
+    for (QString &path : made)
+        path = QDir::toNativeSeparators(path);
+    QMessageBox::information(this, Shortcut::title(folder->folder()),
+                             tr("Pupils start the game of this class with the shortcut \"%1\":\n\n%2")
+                                 .arg(Shortcut::title(folder->folder()), made.join(u'\n')));
+}
+
+void ClassPage::watch()
+{
+    if (!watcher.files().isEmpty())
+        watcher.removePaths(watcher.files());
+    if (!watcher.directories().isEmpty())
+        watcher.removePaths(watcher.directories());
+    QStringList paths{folder->folder().path()};
+    for (const QString &sub : {QStringLiteral("img"), QStringLiteral("data")})
+        paths << folder->folder().filePath(sub);
+    for (const GameFile &file : GameFile::all())
+        paths << folder->pathOf(file);
+    for (const QString &watched : std::as_const(paths)) {
+        if (QFileInfo::exists(watched))
+            watcher.addPath(watched);
+    }
+}
