@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads a built Windows program and checks what Explorer and Windows take
-# from it: the subsystem (no console window for the game), the DLLs it needs
-# (only those of Windows itself), and for the game its icon, manifest and
-# version information.
-#   check-exe.sh MINGW-PREFIX game|console PROGRAM.exe [VERSION]
+# from it: the subsystem (no console window for the game and the tool's
+# window), the DLLs it needs (only those of Windows itself) and the Windows
+# it needs (windows-imports.sh), its icon and version information, and for
+# the programs with a window their manifest.
+#   check-exe.sh MINGW-PREFIX game|tool|console PROGRAM [VERSION]
 # MINGW-PREFIX is e.g. /usr/bin/x86_64-w64-mingw32- (objdump and windres).
 set -eu
 prefix=$1
@@ -21,7 +22,7 @@ headers=$("${prefix}objdump" -p "$exe")
 
 subsystem=$(echo "$headers" | sed -n 's/^Subsystem[[:space:]]*[0-9a-f]*[[:space:]]*(\(.*\))$/\1/p')
 case $kind in
-    game) expected="Windows GUI" ;;
+    game | tool) expected="Windows GUI" ;;
     console) expected="Windows CUI" ;;
     *) echo "unknown kind $kind"; exit 2 ;;
 esac
@@ -33,11 +34,14 @@ foreign=$(echo "$headers" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-
     | grep -v -x -E '(kernel32|user32|gdi32|gdi32full|advapi32|shell32|ole32|oleaut32|comdlg32|comctl32|uxtheme|dwmapi|imm32|winmm|ws2_32|version|shlwapi|setupapi|userenv|netapi32|mpr|authz|d3d9|d3d11|dxgi|dwrite|d2d1|uiautomationcore|shcore|wtsapi32|crypt32|bcrypt|ntdll|msvcrt|api-ms-win-[a-z0-9-]*)\.dll' || true)
 [ -z "$foreign" ] && pass "needs only Windows' own DLLs" || fail "needs DLLs that Windows does not have: $(echo $foreign)"
 
-if [ "$kind" = game ]; then
-    resources=$(mktemp)
-    trap 'rm -f "$resources"' EXIT
-    "${prefix}windres" -i "$exe" -O rc -o "$resources" 2>/dev/null || : >"$resources"
+"$(dirname "$0")/windows-imports.sh" "$prefix" "$exe" && pass "needs nothing newer than Windows 10 version 1607" \
+    || fail "imports functions that Windows 10 version 1607 may lack"
 
+resources=$(mktemp)
+trap 'rm -f "$resources"' EXIT
+"${prefix}windres" -i "$exe" -O rc -o "$resources" 2>/dev/null || : >"$resources"
+
+if [ "$kind" != console ]; then
     # windres cuts long strings into pieces; the manifest is joined again.
     manifest=$(awk '
         /^1 24 / { inside = 1; next }
@@ -49,32 +53,34 @@ if [ "$kind" = game ]; then
         && pass "manifest asks for the themed common controls 6.0" \
         || fail "manifest does not ask for Microsoft.Windows.Common-Controls 6.0.0.0"
     echo "$manifest" | grep -q '<requestedExecutionLevel level="asInvoker"' \
-        && pass "manifest runs the game asInvoker" || fail "manifest does not request asInvoker"
-    echo "$manifest" | grep -q '<dpiAware[^>]*>false</dpiAware>' \
-        && pass "manifest declares the game not DPI-aware" || fail "manifest does not say dpiAware false"
-    echo "$manifest" | grep -q -i 'dpiAwareness' && fail "manifest has a dpiAwareness entry that overrides dpiAware"
-
-    # The group icon lists "width height colours pad" as octal escapes; 0 is 256.
-    sizes=$(awk '
-        /^"MAINICON" 14/ { inside = 1; next }
-        inside && /^END/ { exit }
-        inside && /Element no/ { split($0, part, "\""); split(part[2], bytes, "\\"); print bytes[2] }
-    ' "$resources" | while read -r octal; do
-        size=$((8#$octal)); [ "$size" -eq 0 ] && size=256; echo "$size"
-    done | sort -n | tr '\n' ' ')
-    [ "$sizes" = "16 32 48 64 128 256 " ] && pass "MAINICON has the sizes $sizes" \
-        || fail "MAINICON has the sizes '$sizes', expected 16 32 48 64 128 256"
-
-    grep -q 'VALUE "ProductName", L"H\\x1ecdc l\\x1eadp tr\\354nh"' "$resources" \
-        && pass "version information names the product Học lập trình" || fail "no ProductName Học lập trình"
-    grep -q 'VALUE "FileDescription", L"[^"]*\\x1ecdc l\\x1eadp tr\\354nh' "$resources" \
-        && pass "version information has a Vietnamese description" || fail "no Vietnamese FileDescription"
-    major=${version%%.*}
-    minor=${version#*.}
-    minor=${minor%%.*}
-    grep -q -F "VALUE \"ProductVersion\", \"$version\"" "$resources" \
-        && grep -q "^ *FILEVERSION $major, $minor, 0, 0" "$resources" \
-        && pass "version $version" || fail "version is not $version"
+        && pass "manifest runs the program asInvoker" || fail "manifest does not request asInvoker"
+    if [ "$kind" = game ]; then
+        echo "$manifest" | grep -q '<dpiAware[^>]*>false</dpiAware>' \
+            && pass "manifest declares the game not DPI-aware" || fail "manifest does not say dpiAware false"
+        echo "$manifest" | grep -q -i 'dpiAwareness' && fail "manifest has a dpiAwareness entry that overrides dpiAware"
+    fi
 fi
+
+# The group icon lists "width height colours pad" as octal escapes; 0 is 256.
+sizes=$(awk '
+    /^"MAINICON" 14/ { inside = 1; next }
+    inside && /^END/ { exit }
+    inside && /Element no/ { split($0, part, "\""); split(part[2], bytes, "\\"); print bytes[2] }
+' "$resources" | while read -r octal; do
+    size=$((8#$octal)); [ "$size" -eq 0 ] && size=256; echo "$size"
+done | sort -n | tr '\n' ' ')
+[ "$sizes" = "16 32 48 64 128 256 " ] && pass "MAINICON has the sizes $sizes" \
+    || fail "MAINICON has the sizes '$sizes', expected 16 32 48 64 128 256"
+
+grep -q 'VALUE "ProductName", L"H\\x1ecdc l\\x1eadp tr\\354nh"' "$resources" \
+    && pass "version information names the product Học lập trình" || fail "no ProductName Học lập trình"
+grep -q 'VALUE "FileDescription", L"[^"]*\\x1ecdc l\\x1eadp tr\\354nh' "$resources" \
+    && pass "version information has a Vietnamese description" || fail "no Vietnamese FileDescription"
+major=${version%%.*}
+minor=${version#*.}
+minor=${minor%%.*}
+grep -q -F "VALUE \"ProductVersion\", \"$version\"" "$resources" \
+    && grep -q "^ *FILEVERSION $major, $minor, 0, 0" "$resources" \
+    && pass "version $version" || fail "version is not $version"
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }

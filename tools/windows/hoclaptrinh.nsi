@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer, made by make-installer.sh with makensis. It
 # installs the game for every user of the computer under
-# Program Files\HocLapTrinh, with a shortcut in the Start menu and an entry
-# in "Apps and features", with or without its dialogs:
+# Program Files\HocLapTrinh, with shortcuts in the Start menu to the game
+# and to the teachers' class-folder tool and an entry in "Apps and
+# features", with or without its dialogs:
 #   hoclaptrinh-VERSION-windows-x64-setup.exe /S      (silent)
 #   "C:\Program Files\HocLapTrinh\uninstall.exe" /S    (silent removal)
 # make-installer.sh defines VERSION, STAGE (the folder packed in the zip),
@@ -15,6 +16,7 @@ RequestExecutionLevel admin
 ManifestDPIAware true
 
 !define PRODUCT "Học lập trình"
+!define TOOL "Học lập trình — Thư mục lớp"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\HocLapTrinh"
 
 Name "${PRODUCT}"
@@ -23,6 +25,9 @@ InstallDir "$PROGRAMFILES64\HocLapTrinh"
 BrandingText "${PRODUCT} ${VERSION}"
 
 !include MUI2.nsh
+!include LogicLib.nsh
+!include WinVer.nsh
+!include x64.nsh
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN
@@ -43,6 +48,14 @@ VIAddVersionKey /LANG=${LANG_VIETNAMESE} "FileDescription" "Cài đặt ${PRODUC
 VIAddVersionKey /LANG=${LANG_VIETNAMESE} "LegalCopyright" "GNU GPL 3 hoặc mới hơn"
 
 Function .onInit
+    # The programs use functions of Windows 10 version 1607 (build 14393),
+    # in 64 bits: on an older Windows they would not even start.
+    ${IfNot} ${RunningX64}
+    ${OrIfNot} ${AtLeastBuild} 14393
+        MessageBox MB_ICONSTOP "Học lập trình cần Windows 10 bản 64 bit, phiên bản 1607 trở lên (hoặc Windows 11). Máy này chạy một Windows cũ hơn hoặc bản 32 bit, nên trò chơi không chạy được trên máy này và không được cài." /SD IDOK
+        SetErrorLevel 3
+        Quit
+    ${EndIf}
     SetShellVarContext all
     SetRegView 64
     # A copy already installed, of this version or another, is where this
@@ -76,6 +89,8 @@ fresh:
     SetOutPath "$INSTDIR"
     File "${STAGE}\hoclaptrinh.exe"
     File "${STAGE}\hoclaptrinh-assetcheck.exe"
+    File "${STAGE}\hoclaptrinh-lop.exe"
+    File "${STAGE}\hoclaptrinh-lop.com"
     File "${STAGE}\LICENSE.txt"
     File "${STAGE}\HUONG-DAN.txt"
     !insertmacro InstallAssets
@@ -83,6 +98,7 @@ fresh:
 
     SetOutPath "$INSTDIR"
     CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\hoclaptrinh.exe" "" "$INSTDIR\hoclaptrinh.exe" 0
+    CreateShortcut "$SMPROGRAMS\${TOOL}.lnk" "$INSTDIR\hoclaptrinh-lop.exe" "" "$INSTDIR\hoclaptrinh-lop.exe" 0
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -100,8 +116,11 @@ SectionEnd
 # added to the folder keeps it, and the folder with it.
 Section "Uninstall"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+    Delete "$SMPROGRAMS\${TOOL}.lnk"
     Delete "$INSTDIR\hoclaptrinh.exe"
     Delete "$INSTDIR\hoclaptrinh-assetcheck.exe"
+    Delete "$INSTDIR\hoclaptrinh-lop.exe"
+    Delete "$INSTDIR\hoclaptrinh-lop.com"
     Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\HUONG-DAN.txt"
     !insertmacro RemoveAssets

@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game with its Windows installer under Wine, in a fresh Wine
 # prefix on a virtual X display, as a computer lab does: silently.
+#  - on Windows 8.1 and Windows 7 the installer refuses, and installs
+#    nothing;
 #  - a build with a lower version is installed first, then this one over it,
 #    then this one again: each time there is one installed copy, with
-#    exactly the files of the zip, one Start-menu shortcut and one entry in
-#    "Apps and features";
+#    exactly the files of the zip, the Start-menu shortcuts to the game and
+#    to the class-folder tool, and one entry in "Apps and features";
 #  - the shortcut starts the installed game in the installed folder, and the
 #    game plays to the hero choice;
 #  - the asset checker, run as a command prompt runs it, checks the working
@@ -33,6 +35,7 @@ source "$here/wine-screen.sh"
 folder='C:\Program Files\HocLapTrinh'
 unix_folder=$WINEPREFIX/drive_c/Program\ Files/HocLapTrinh
 shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Học lập trình.lnk'
+tool_shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Học lập trình — Thư mục lớp.lnk'
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\HocLapTrinh'
 
 # A registry key with its subkeys as Wine exports it, in UTF-8.
@@ -78,10 +81,24 @@ expect_installed() {
     link=$(LC_ALL=C.UTF-8 wine "$linkprobe" "$shortcut" | tr -d '\r') || fail "no shortcut $shortcut"
     [ "$link" = "$folder\\hoclaptrinh.exe"$'\n'"$folder"$'\n'"$folder\\hoclaptrinh.exe,0" ] \
         || fail "the shortcut is: $link"
-    echo "ok: version $installed_version is installed once: $(wc -l <<<"$seen") files, the shortcut, the uninstall entry"
+    link=$(LC_ALL=C.UTF-8 wine "$linkprobe" "$tool_shortcut" | tr -d '\r') || fail "no shortcut $tool_shortcut"
+    [ "$link" = "$folder\\hoclaptrinh-lop.exe"$'\n'"$folder"$'\n'"$folder\\hoclaptrinh-lop.exe,0" ] \
+        || fail "the class-folder tool's shortcut is: $link"
+    echo "ok: version $installed_version is installed once: $(wc -l <<<"$seen") files, the shortcuts, the uninstall entry"
 }
 
 before=$(our_files)
+
+# An older Windows is refused, silently too, with nothing installed.
+for old in win81 win7; do
+    winecfg -v "$old" >/dev/null 2>&1
+    status=0
+    wine "$installer" /S || status=$?
+    [ "$status" = 3 ] || fail "on $old the installer ended with status $status, not 3"
+    [ "$(our_files)" = "$before" ] || fail "on $old the installer left: $(diff <(echo "$before") <(our_files) | tr '\n' ' ')"
+done
+winecfg -v win10 >/dev/null 2>&1
+echo "ok: on Windows 8.1 and 7 the installer refuses and installs nothing"
 
 # A lower version from the same files, then this one over it.
 "$here/make-installer.sh" "$stage" 0.9 "$icon" "$work/hoclaptrinh-0.9-windows-x64-setup.exe" >/dev/null

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes hoclaptrinh-<version>-windows-x64.zip: the game and the asset checker
+# Makes hoclaptrinh-<version>-windows-x64.zip: the game, the asset checker
+# and the class-folder tool (a window, and the same for the command prompt)
 # as Windows programs with Qt and the C++ run-time linked in, the pictures,
 # the hero profile, the licence and a Vietnamese read-me; and from the same
 # files the installer hoclaptrinh-<version>-windows-x64-setup.exe. Builds the static
@@ -33,8 +34,8 @@ stage=$build/zip/$name
 rm -rf "$build/zip"
 mkdir -p "$stage"
 cp "$build/hoclaptrinh.exe" "$stage/hoclaptrinh.exe"
-cp "$build/hoclaptrinh-assetcheck.exe" "$stage/"
-x86_64-w64-mingw32-strip "$stage"/*.exe
+cp "$build/hoclaptrinh-assetcheck.exe" "$build/hoclaptrinh-lop.exe" "$build/hoclaptrinh-lop.com" "$stage/"
+x86_64-w64-mingw32-strip "$stage"/*.exe "$stage"/*.com
 cp -r "$source_dir/assets/img" "$source_dir/assets/data" "$stage/"
 if [ -f "$source_dir/LICENSE" ]; then
     licence=$source_dir/LICENSE

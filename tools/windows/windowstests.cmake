@@ -7,7 +7,11 @@ set(windows_tools ${PROJECT_SOURCE_DIR}/tools/windows)
 add_test(NAME exe_game COMMAND ${windows_tools}/check-exe.sh
     ${mingw_tool_prefix} game $<TARGET_FILE:hoclaptrinh> ${PROJECT_VERSION})
 add_test(NAME exe_assetcheck COMMAND ${windows_tools}/check-exe.sh
-    ${mingw_tool_prefix} console $<TARGET_FILE:assetcheck>)
+    ${mingw_tool_prefix} console $<TARGET_FILE:assetcheck> ${PROJECT_VERSION})
+add_test(NAME exe_classfolder COMMAND ${windows_tools}/check-exe.sh
+    ${mingw_tool_prefix} tool $<TARGET_FILE:classfolder> ${PROJECT_VERSION})
+add_test(NAME exe_classfolderconsole COMMAND ${windows_tools}/check-exe.sh
+    ${mingw_tool_prefix} console $<TARGET_FILE:classfolderconsole> ${PROJECT_VERSION})
 
 # Tells where Windows has put a window, for the test below.
 add_executable(windowprobe ${windows_tools}/windowprobe.cpp)
@@ -18,7 +22,16 @@ add_test(NAME launch_wine COMMAND ${windows_tools}/launch-wine.sh
     ${PROJECT_SOURCE_DIR}/docs/screens ${CMAKE_CURRENT_BINARY_DIR}/launch-wine)
 set_tests_properties(launch_wine PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
 
-# Reads a shortcut as Explorer does, for the test below.
+# The class-folder tool under Wine, beside the game as the zip lays it out:
+# its window opens; from a command prompt it makes a class folder with a
+# teacher's photo and the shortcuts; the shortcut reads back as Explorer
+# reads it, and the game started from it shows the class's picture.
+add_test(NAME classfolder_wine COMMAND ${windows_tools}/classfolder-wine.sh
+    ${CMAKE_BINARY_DIR}/zip/hoclaptrinh-${PROJECT_VERSION}-windows-x64 $<TARGET_FILE:windowprobe>
+    $<TARGET_FILE:linkprobe> $<TARGET_FILE:gamelayout> ${CMAKE_CURRENT_BINARY_DIR}/classfolder-wine)
+set_tests_properties(classfolder_wine PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+
+# Reads a shortcut as Explorer does, for the tests below.
 add_executable(linkprobe ${windows_tools}/linkprobe.cpp)
 target_link_options(linkprobe PRIVATE -municode)
 target_link_libraries(linkprobe PRIVATE ole32 uuid)

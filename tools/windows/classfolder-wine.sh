@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The class-folder tool under Wine, beside the game as the zip lays it out,
+# on a virtual X display, in a Wine prefix of its own:
+#  - its window opens, in Vietnamese, and closes;
+#  - a command prompt runs hoclaptrinh-lop.com when hoclaptrinh-lop is typed;
+#  - from the command line it makes a class folder in Public Documents, puts
+#    a teacher's phone photo in as the title screen and writes the hero;
+#  - it makes the shortcuts, on the desktop of every user and in the Start
+#    menu, which read back as Explorer reads them: the game, started in the
+#    class folder, with the game's icon;
+#  - the game started as the shortcut starts it shows the class's picture.
+#   classfolder-wine.sh STAGE WINDOWPROBE.exe LINKPROBE.exe GAMELAYOUT.exe SHOTS-DIR
+set -euo pipefail
+stage=$1
+probe=$2
+linkprobe=$3
+gamelayout=$4
+shots=$5
+
+here=$(cd "$(dirname "$0")" && pwd)
+[ -f "$stage/hoclaptrinh-lop.exe" ] || { echo "FAIL: no tool in $stage: tools/windows/make-zip.sh makes it"; exit 1; }
+# shellcheck source=tools/windows/wine-screen.sh
+source "$here/wine-screen.sh"
+windows_path() { echo 'Z:'"${1//\//\\}"; }
+
+cp -r "$stage" "$work/game"
+game=$(windows_path "$work/game")
+parent='C:\users\Public\Documents\Học lập trình'
+folder="$parent\\Lớp 6A"
+unix_folder="$WINEPREFIX/drive_c/users/Public/Documents/Học lập trình/Lớp 6A"
+
+# The window, as the Start menu opens it.
+title='Học lập trình — Thư mục lớp'
+(cd "$work/game" && LC_ALL=C.UTF-8 wine hoclaptrinh-lop.exe) &
+pids+=($!)
+window_geometry "$title" >/dev/null || fail "the tool's window did not open"
+import -window root "$shots/classfolder-window.png" 2>/dev/null || true
+LC_ALL=C.UTF-8 wine "$probe" --close "$title" 30 || fail "the tool's window did not close"
+echo "ok: the tool's window opens, titled $title (saved as $shots/classfolder-window.png)"
+
+# A command prompt finds the console program under the name alone, and it
+# waits and writes where the prompt shows it.
+(
+    cd "$work/game"
+    printf '@hoclaptrinh-lop --help >help.txt 2>&1\r\n@>status.txt echo %%errorlevel%%\r\n' >help.bat
+    LC_ALL=C.UTF-8 timeout 60 wine cmd /c help.bat >/dev/null 2>&1 || true
+)
+[ "$(tr -d '\r ' <"$work/game/status.txt")" = 0 ] || fail "hoclaptrinh-lop --help: status $(cat "$work/game/status.txt")"
+grep -q '^Cách dùng: hoclaptrinh-lop' "$work/game/help.txt" \
+    || fail "a command prompt did not run the console program: $(cat "$work/game/help.txt")"
+echo "ok: a command prompt runs hoclaptrinh-lop.com, which writes its help there, in Vietnamese"
+
+tool() { (cd "$work/game" && LC_ALL=C.UTF-8 wine hoclaptrinh-lop.com --lang en "$@" 2>&1 | tr -d '\r'); }
+convert -size 4000x3000 xc:'#2060a0' -fill '#e0c020' -draw 'rectangle 0,900 3999,2099' \
+    -fill '#c02020' -draw 'circle 2000,1500 2000,1200' "$work/photo.jpg"
+photo=$(windows_path "$work/photo.jpg")
+output=$(tool create "$parent" "Lớp 6A") || fail "create: $output"
+output=$(tool picture "$folder" img.bmp "$photo") || fail "picture: $output"
+grep -q '^Ready for pupils.$' <<<"$output" || fail "picture: $output"
+output=$(tool hero "$folder" "Lê Thu Hà" gai 12) || fail "hero: $output"
+[ "$(cat "$unix_folder/data/nv.kimobaravu")" = $'Lê Thu Hà\ngai\n12' ] \
+    || fail "the hero file holds: $(od -c "$unix_folder/data/nv.kimobaravu")"
+echo "ok: the command line made the class folder $folder, with the photo as its title screen and the hero"
+
+output=$(tool shortcut "$folder") || fail "shortcut: $output"
+mapfile -t links < <(sed -n 's/^Made the shortcut \(.*\)\.$/\1/p' <<<"$output")
+[ "${#links[@]}" = 2 ] || fail "shortcut made ${#links[@]} shortcuts: $output"
+[ "${links[0]}" = 'C:\users\Public\Desktop\Học lập trình — Lớp 6A.lnk' ] \
+    || fail "the desktop shortcut is ${links[0]}"
+[ "${links[1]}" = 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Học lập trình — Lớp 6A.lnk' ] \
+    || fail "the Start-menu shortcut is ${links[1]}"
+for link in "${links[@]}"; do
+    read_back=$(LC_ALL=C.UTF-8 wine "$linkprobe" "$link" | tr -d '\r') || fail "Windows cannot read $link"
+    [ "$read_back" = "$game\\hoclaptrinh.exe"$'\n'"$folder"$'\n'"$game\\hoclaptrinh.exe,0" ] \
+        || fail "the shortcut $link is: $read_back"
+done
+echo "ok: the shortcuts on the desktop of every user and in the Start menu start the game in the class folder, with its icon"
+
+# The game started from the shortcut shows the class's title picture: the
+# picture the tool wrote, from the client area's top, which lies a row
+# below the picture's.
+reference=$work/reference
+mkdir -p "$reference"
+convert "$unix_folder/img/img.bmp" -crop "$(designed index.client)+0+1" +repage "$reference/class-title.png"
+cp "$here/../../docs/screens/01-title.png" "$reference/"
+LC_ALL=C.UTF-8 wine start "${links[0]}"
+locate index "$(designed index.client)"
+expect_screen class-title class-title.png
+[ "$(differing 01-title.png)" -ge $((client_w * client_h / 50)) ] \
+    || fail "the game's own title screen also passes for the class's"
+wine "$probe" --close index 30 || fail "the game did not close"
+echo "ok: started from the shortcut, the game shows the class's own title picture"
