@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Plays the real game as a screen reader does: on a virtual X display of its
+# Uses a real program as a screen reader does: on a virtual X display of its
 # own, with a D-Bus session of its own, the accessibility bus and its
 # registry. Starts every service it uses and stops them all again.
-#   screenreader.sh GAME ASSETS_DIR
+#   screenreader.sh SCRIPT.py PROGRAM ASSETS_DIR
+# SCRIPT.py (screenreader.py for the game, classfolder.py for the tool)
+# drives PROGRAM through the bus.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-game=$1
-assets=$2
+script=$1
+program=$2
+assets=$3
 launcher=/usr/libexec/at-spi-bus-launcher
 
 for tool in Xvfb openbox dbus-daemon dbus-send "$launcher"; do
@@ -74,4 +77,4 @@ pids+=($!)
 sleep 1
 
 unset QT_QPA_PLATFORM
-"$python" "$here/screenreader.py" "$game" "$assets"
+"$python" "$here/$script" "$program" "$assets"
