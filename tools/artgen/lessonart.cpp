@@ -115,7 +115,7 @@ void runResult(QPainter &p)
     p.fillRect(QRectF(console.left() + 18, console.top() + 78, 14, 22), QColor(220, 255, 220, 200));
 
     ArtKit::chalkText(p, QRectF(450, 428, 262, 116), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                      QStringLiteral("Mỗi câu lệnh kết thúc bằng dấu chấm phẩy ( ; )"),
+                      QStringLiteral("Các câu lệnh cách nhau bằng dấu chấm phẩy ( ; )"),
                       ArtKit::font(Face::Sans, 19), yellow);
 }
 
@@ -147,7 +147,7 @@ void challengeColumn(QPainter &p)
     p.setFont(ArtKit::font(Face::Sans, 13));
     p.setPen(Palette::cream);
     p.drawText(tip.adjusted(12, 30, -12, -6), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-               QStringLiteral("Chương trình bắt đầu bằng begin và kết thúc bằng end."));
+               QStringLiteral("Thân chương trình nằm giữa begin và end."));
 
     ArtKit::pedestal(p, {877, 548}, 96, 14);
     HeroArt::paintStanding(p, HeroArt::boy(), 3, {832, 556});

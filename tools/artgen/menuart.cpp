@@ -199,7 +199,7 @@ QImage MenuArt::menu()
     exitPlate(p);
 
     ArtKit::shadowText(p, QRectF(30, 548, 600, 26), Qt::AlignLeft | Qt::AlignVCenter,
-                       QStringLiteral("Mẹo: chọn một bài trên bảng bên trái để xem thông tin"),
+                       QStringLiteral("Mẹo: đưa chuột lên một bài ở bảng bên trái để xem thông tin"),
                        ArtKit::font(Face::Sans, 14), QColor(255, 246, 223, 200), Palette::ink);
     return out;
 }
