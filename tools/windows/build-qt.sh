@@ -106,6 +106,16 @@ if [ "${1:-}" = "--print" ]; then
     exit 0
 fi
 
+# Two runs on one machine share the cache: the second waits for the Qt that
+# the first is building instead of building it again in the same folder.
+mkdir -p "$cache_root"
+exec 9>"$cache_root/qt-$upstream-$hash.lock"
+flock 9
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
 for tool in x86_64-w64-mingw32-g++-posix cmake ninja dpkg-source; do
     command -v "$tool" >/dev/null || {
         echo "build-qt.sh: $tool is missing (run tools/install-deps.sh --windows)" >&2
