@@ -89,6 +89,11 @@ Run runTool(const QString &workingDir, const QStringList &arguments, Language la
     // A Windows program writes CR LF line ends.
     run.out = QString::fromUtf8(tool.readAllStandardOutput()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     run.err = QString::fromUtf8(tool.readAllStandardError()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // Newer Qt warns on standard error when the locale is not UTF-8; that
+    // warning is Qt's, not the tool's.
+    run.err.remove(QRegularExpression(QStringLiteral("^Detected locale \"[^\\n]*\\nQt depends on a UTF-8 locale[^\\n]*\\n"
+                                                     "If this causes problems[^\\n]*\\nfor more information\\.\\n"),
+                                      QRegularExpression::MultilineOption));
     return run;
 }
 
@@ -230,7 +235,7 @@ void AssetCheckTest::folder_data()
 #endif
     QTest::newRow("text in a picture")
         << Change([](const QDir &d) { writeFile(d.filePath("img/img.bmp"), QByteArray(5000, 'x')); }) << 1
-        << QStringList{R"(^img\\img\.bmp\s+error\s+-\s+Invalid picture file "img\\img\.bmp": .+ \(the file is not a picture; it holds: plain text document\); the game shows this picture at 1069x590$)",
+        << QStringList{R"(^img\\img\.bmp\s+error\s+-\s+Invalid picture file "img\\img\.bmp": .+ \(the file is not a picture; it holds: [Pp]lain text document\); the game shows this picture at 1069x590$)",
                        counts(11, 0, 0, 1)};
     QTest::newRow("PDF in a picture")
         << Change([](const QDir &d) { writeFile(d.filePath("img/bxh_2.bmp"), "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<<>>\nendobj\n"); })
@@ -434,15 +439,22 @@ void AssetCheckTest::language_data()
                        R"(cấp độ ghi trong tệp là 70000, lớn hơn 65535: .* sẽ hiện cấp độ 4464$)",
                        R"(^12 tệp: 10 đạt, 2 có cảnh báo, 0 bị thiếu, 0 bị lỗi$)",
                        R"(^Trò chơi dùng được thư mục này, nhưng hãy đọc các cảnh báo)"};
+#ifdef Q_OS_WIN
+    // Windows finds Bxh.bmp under the name bxh.bmp, and so does the game there.
+    const QStringList capitals{R"(^img\\bxh\.bmp\s+đạt\s+202x55$)", R"(^12 tệp: 11 đạt, 0 có cảnh báo, 1 bị thiếu, 0 bị lỗi$)"};
+#else
+    const QStringList capitals{
+        R"(^img\\bxh\.bmp\s+thiếu\s+-\s+không tìm thấy; trong thư mục có Bxh\.bmp, nhưng tên phải viết đúng từng chữ, bằng chữ thường; trò chơi hiện ảnh này ở kích thước 202x55$)",
+        R"(^12 tệp: 10 đạt, 0 có cảnh báo, 2 bị thiếu, 0 bị lỗi$)"};
+#endif
     QTest::newRow("missing")
         << QStringList{} << QStringList{"LC_ALL=C.UTF-8"} << ""
         << Change([](const QDir &d) {
                QVERIFY(QFile::remove(d.filePath("img/nen1.bmp")));
                QVERIFY(QFile::rename(d.filePath("img/bxh.bmp"), d.filePath("img/Bxh.bmp")));
            })
-        << QStringList{R"(^img\\nen1\.bmp\s+thiếu\s+-\s+không tìm thấy; trò chơi hiện ảnh này ở kích thước 1000x604$)",
-                       R"(^img\\bxh\.bmp\s+thiếu\s+-\s+không tìm thấy; trong thư mục có Bxh\.bmp, nhưng tên phải viết đúng từng chữ, bằng chữ thường; trò chơi hiện ảnh này ở kích thước 202x55$)",
-                       R"(^12 tệp: 10 đạt, 0 có cảnh báo, 2 bị thiếu, 0 bị lỗi$)",
+        << QStringList{R"(^img\\nen1\.bmp\s+thiếu\s+-\s+không tìm thấy; trò chơi hiện ảnh này ở kích thước 1000x604$)"}
+               + capitals + QStringList{
                        R"(^Trò chơi không dùng được thư mục này: cần sửa các tệp được đánh dấu thiếu hoặc lỗi\.$)"};
     // The game's own messages stay as its error dialog shows them.
     QTest::newRow("errors")

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -76,7 +77,11 @@ public:
             QDir().mkpath(QFileInfo(to).path());
             QFile::copy(from, to);
         }
+#ifdef Q_OS_WIN
+        QFile program(dir.filePath(QStringLiteral("hoclaptrinh.exe")));
+#else
         QFile program(dir.filePath(QStringLiteral("hoclaptrinh")));
+#endif
         program.open(QIODevice::WriteOnly);
         program.write("#!/bin/sh\npwd > \"" + QFile::encodeName(startedIn()) + "\"\n");
         program.close();
@@ -123,6 +128,11 @@ Run runTool(const QStringList &arguments, const QString &config, const QString &
     run.exitCode = tool.exitCode();
     run.out = QString::fromUtf8(tool.readAllStandardOutput()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     run.err = QString::fromUtf8(tool.readAllStandardError()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // Newer Qt warns on standard error when the locale is not UTF-8; that
+    // warning is Qt's, not the tool's.
+    run.err.remove(QRegularExpression(QStringLiteral("^Detected locale \"[^\\n]*\\nQt depends on a UTF-8 locale[^\\n]*\\n"
+                                                     "If this causes problems[^\\n]*\\nfor more information\\.\\n"),
+                                      QRegularExpression::MultilineOption));
     return run;
 }
 
@@ -267,6 +277,10 @@ void ClassFolderToolTest::help()
     QFETCH(QString, locale);
     QFETCH(QString, remembered);
     QFETCH(QString, first);
+#ifdef Q_OS_WIN
+    if (!remembered.isEmpty())
+        QSKIP("Windows keeps the choice in the registry, which the test does not touch");
+#endif
 
     QTemporaryDir settings;
     if (!remembered.isEmpty()) {

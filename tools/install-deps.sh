@@ -20,7 +20,7 @@ for option in "$@"; do
     esac
 done
 if $tests; then
-    packages+=(xvfb x11-utils clang libclang-rt-14-dev desktop-file-utils lintian appstream dpkg-dev file imagemagick
+    packages+=(xvfb x11-utils clang libclang-rt-dev desktop-file-utils lintian appstream dpkg-dev file imagemagick
                qemu-user dbus-daemon at-spi2-core python3-pyatspi openbox)
 fi
 if $windows; then

@@ -129,7 +129,7 @@ status=0
 LC_ALL=C.UTF-8 timeout 60 wineconsole cmd /c check.bat || status=$?
 [ "$status" != 124 ] || fail "the checker in a command prompt did not end"
 [ "$(tr -d '\r ' <status.txt)" = 1 ] || fail "the checker in a command prompt: status $(cat status.txt), expected 1"
-grep -q "^Checking the game's files in Z:.*empty" out.txt || fail "the checker did not check the working folder: $(cat out.txt)"
+grep -q "^Kiểm tra các tệp của trò chơi trong thư mục Z:.*empty" out.txt || fail "the checker did not check the working folder: $(cat out.txt)"
 echo "ok: from a command prompt the checker checks the working folder and does not wait"
 
 # The checker as Explorer starts it, in a console of its own, here in

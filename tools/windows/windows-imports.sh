@@ -40,8 +40,9 @@ probe() { # WINVER: which imported functions the headers do not declare for it
         awk '{ print "    (void)&" $2 ";" }' "$work/imports"
         echo '}'
     } >"$work/probe.cpp"
-    "${prefix}g++" -fsyntax-only -fmax-errors=0 -w -D_WIN32_WINNT="$1" -DWINVER="$1" \
-        -DNTDDI_VERSION="${1}0000" "$work/probe.cpp" 2>&1 \
+    # The compiler fails on every name it misses: those errors are the answer.
+    { "${prefix}g++" -fsyntax-only -fmax-errors=0 -w -D_WIN32_WINNT="$1" -DWINVER="$1" \
+        -DNTDDI_VERSION="${1}0000" "$work/probe.cpp" 2>&1 || true; } \
         | sed -n "s/.*error: '\([A-Za-z0-9_]*\)' was not declared in this scope.*/\1/p" | LC_ALL=C sort -u
 }
 probe 0x0603 >"$work/not-in-8.1"
