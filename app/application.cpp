@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QFileInfo>
 #include <QIcon>
 
 int Application::run(int argc, char **argv)
@@ -51,11 +52,16 @@ void Application::prepare()
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
 
-    // The icon in every size built into the program.
+    // The windows' icon, in the sizes window systems draw it at. Qt decodes
+    // each file as it is added; the larger ones, for the desktop entry and
+    // Explorer, would only delay the first window. Each file is named after
+    // its size: hoclaptrinh-48.png.
     QIcon icon;
     const QDir icons(QStringLiteral(":/pictures/icon"));
-    for (const QString &name : icons.entryList(QDir::Files))
-        icon.addFile(icons.filePath(name));
+    for (const QString &name : icons.entryList(QDir::Files)) {
+        if (QFileInfo(name).completeBaseName().section(u'-', -1).toInt() <= 64)
+            icon.addFile(icons.filePath(name));
+    }
     QApplication::setWindowIcon(icon);
     // The compositor matches the windows to the desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.hoclaptrinh.hoclaptrinh"));

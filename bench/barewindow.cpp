@@ -70,6 +70,8 @@ int main(int argc, char **argv)
     window->resize(1068, 589);
     markPhase("windows");
     PaintWatch firstPaint(window);
+    // Titled as the game's main window, for mapwatch.
+    window->setWindowTitle(QStringLiteral("index"));
     window->show();
     firstPaint.wait();
     markPhase("map", firstPaint.exposedAt);

@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a Release tree and measures the game against plain Qt: start-up
 # against its floor (a bare window reading the pictures start-up must
-# read), to the map and to the first paint, with where the time goes; peak
-# memory against a bare window program, a hover swap and the
-# game's own bitmap decoder against a plain QImage load, 10,000 hover
-# cycles, hostile files against honest ones, and the class-folder tool
-# fitting a phone photo against loading it. Prints one line per figure:
-# the measured ratio, its target and PASS or MISS. The measurements behind
-# them go to build-bench/bench.log. Not part of the test run's pass/fail.
+# read), to the map and to the first paint, with where the time goes, and
+# on X as a person sees it, to the server's map of the window; peak memory
+# against a bare window program, a hover swap and the game's own bitmap
+# decoder against a plain QImage load, 10,000 hover cycles, hostile files
+# against honest ones, and the class-folder tool fitting a phone photo
+# against loading it. Prints one line per figure: the measured ratio, its
+# target and PASS or MISS. The measurements behind them go to
+# build-bench/bench.log. Not part of the test run's pass/fail.
 #   bench/run.sh              BENCH_PAIRS=41 bench/run.sh  (more start-ups)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +19,7 @@ build=$root/build-bench
 log=$build/bench.log
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target barewindow gamedriver launchbench swapbench hoverbench readbench fitbench >/dev/null
+cmake --build "$build" --target barewindow gamedriver launchbench mapwatch swapbench hoverbench readbench fitbench >/dev/null
 : >"$log"
 bench=$build/bench
 pairs=${BENCH_PAIRS:-21}
@@ -36,6 +37,10 @@ if command -v Xvfb >/dev/null; then
     if read -r -t 20 display <&3; then
         DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
             "$bench/launchbench" start-up "$bench/barewindow" "$bench/gamedriver" "$pairs" 2>>"$log"
+        # And as a person sees it: the X server's map of the window, seen
+        # from outside the programs.
+        DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+            "$bench/mapwatch" "$bench/barewindow" "$bench/gamedriver" "$pairs" 2>>"$log"
     fi
     kill "$xvfb" 2>/dev/null || true
 fi

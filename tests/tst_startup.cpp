@@ -48,6 +48,9 @@ void StartupTest::windowSet()
         QCOMPARE(w.window->size(), w.designed.size());
         QCOMPARE(w.window->isVisible(), w.visible);
     }
+    // The icon in the sizes a window's icon is drawn at, no larger.
+    QCOMPARE(main_window::index->windowIcon().availableSizes(),
+             (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
     QVERIFY(main_window::index->isMainForm);
     QVERIFY(!baihoc1::bai1->isMainForm);
     QCOMPARE(baihoc1::bai1->Image1->geometry(), Tbai1::description.boundsOf(&Tbai1::Image1));
