@@ -103,7 +103,8 @@ private:
     template<class Form, class Row>
     static void bindEvents(Form *form, TControl *control, const Row &row)
     {
-        control->onClick = bind(form, row.onClick);
+        if (auto handler = bind(form, row.onClick))
+            control->onClick = [form, handler] { form->runClickHandler(handler); };
         control->onMouseEnter = bind(form, row.onMouseEnter);
         control->onMouseLeave = bind(form, row.onMouseLeave);
     }

@@ -1,12 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tform.h"
 
+#include "focusframe.h"
 #include "tcontrol.h"
 #include "tlabel.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+namespace {
+
+// What a window shows: its visible controls and text boxes.
+QList<QWidget *> shownControls(const QWidget *window)
+{
+    QList<QWidget *> shown;
+    const auto children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (child->isVisible() && !qobject_cast<FocusFrame *>(child))
+            shown << child;
+    }
+    return shown;
+}
+
+} // namespace
 
 TForm::TForm(const char *caption, const QRect &designed)
 {
@@ -82,6 +99,21 @@ void TForm::focusFirstControl()
         }
     }
     setFocus(Qt::OtherFocusReason);
+}
+
+// A click that changes the screen hides, most of the time, the control
+// that had the focus.
+void TForm::runClickHandler(const std::function<void()> &handler)
+{
+    const QList<QWidget *> before = shownControls(this);
+    handler();
+    if (!isVisible())
+        return; // the game ended, or the handler closed the window
+    const QWidget *focused = focusWidget();
+    if (focused && focused != this && focused->isVisible())
+        return;
+    if (shownControls(this) != before)
+        focusFirstControl();
 }
 
 void TForm::keyPressEvent(QKeyEvent *event)

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 // A top-level window of the game. It opens at its designed place (the outer
 // top-left corner, frame included) with its designed client size. Closing
 // the main window ends the program; closing any other only hides it, and
@@ -31,6 +33,13 @@ public:
     // While the player uses only the mouse the text boxes are passed over,
     // so that no text cursor appears that the mouse did not put there.
     void focusFirstControl();
+
+    // Runs the handler of a click or press on one of the window's controls.
+    // When it changes what the window shows and the focus no longer rests
+    // on a control that shows, the focus goes to the new screen's first
+    // control, so that Space works at once and a screen reader says where
+    // the player is.
+    void runClickHandler(const std::function<void()> &handler);
 
     bool isMainForm = false;
 
