@@ -7,6 +7,9 @@
 #include <QTest>
 #include <QtMath>
 
+#include <stdexcept>
+#include <type_traits>
+
 // A small window built from a description like the game's windows, with
 // pictures of known colours, to check paint order, clipping, blending and
 // what takes the mouse.
@@ -53,6 +56,13 @@ const FormDescription<SampleForm> SampleForm::description = {
     },
 };
 
+namespace {
+
+template<class T>
+concept BuildsWhenConst = requires(const T &deferred) { deferred.get(); };
+
+} // namespace
+
 class ControlsTest : public QObject
 {
     Q_OBJECT
@@ -71,6 +81,7 @@ private Q_SLOTS:
     void labelSizedWhenShown();
     void wrappedLabelKeepsItsSize();
     void windowGeometry();
+    void deferredBuildsOnlyWhenUsed();
 
 private:
     SampleForm *form = nullptr;
@@ -289,6 +300,39 @@ void ControlsTest::windowGeometry()
     form->showMinimized();
     form->Show();
     QVERIFY(form->isMinimized());
+}
+
+// A text box built late is built by get() or -> and by nothing else: no
+// conversion, no copy, no const access. A builder that fails leaves it
+// unbuilt, and the next use tries again.
+void ControlsTest::deferredBuildsOnlyWhenUsed()
+{
+    static_assert(!std::is_convertible_v<Deferred<TEdit> &, QWidget *>);
+    static_assert(!std::is_convertible_v<Deferred<TEdit> &, TEdit *>);
+    static_assert(!std::is_copy_constructible_v<Deferred<TEdit>>);
+    static_assert(!std::is_copy_assignable_v<Deferred<TEdit>>);
+    static_assert(!BuildsWhenConst<Deferred<TEdit>>);
+
+    Deferred<TEdit> box;
+    int attempts = 0;
+    box.setBuilder([&]() -> TEdit * {
+        if (++attempts == 1)
+            throw std::runtime_error("the first try fails");
+        return new TEdit(form);
+    });
+    QVERIFY(!box.isBuilt());
+    QCOMPARE(box.ifBuilt(), nullptr);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, box.get());
+    QVERIFY(!box.isBuilt());
+    QCOMPARE(box.ifBuilt(), nullptr);
+
+    TEdit *built = box.get();
+    QVERIFY(built);
+    QCOMPARE(built->parentWidget(), form);
+    QVERIFY(box.isBuilt());
+    QCOMPARE(box.ifBuilt(), built);
+    QCOMPARE(box.get(), built);
+    QCOMPARE(attempts, 2);
 }
 
 QTEST_MAIN(ControlsTest)

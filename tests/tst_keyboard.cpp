@@ -31,7 +31,7 @@ QList<std::pair<QString, QWidget *>> controlsOf(QWidget *window)
     if (window == baihoc2::bai2) {
         Tbai2 *w = baihoc2::bai2;
         return {{"bxh", w->bxh}, {"cauhoi", w->cauhoi}, {"choi", w->choi}, {"choigame", w->choigame},
-                {"diemnv", w->diemnv}, {"nen", w->nen}, {"nhapten", w->nhapten}, {"tennv", w->tennv}};
+                {"diemnv", w->diemnv}, {"nen", w->nen}, {"nhapten", w->nhapten.ifBuilt()}, {"tennv", w->tennv}};
     }
     return {{"Image1", baihoc1::bai1->Image1}};
 }
@@ -60,7 +60,7 @@ QString screen()
     QStringList shown;
     const auto controls = controlsOf(active);
     for (const auto &[name, control] : controls) {
-        if (control->isVisible())
+        if (control && control->isVisible())
             shown << name;
     }
     return active->windowTitle() + QStringLiteral(": ") + shown.join(u' ') + QStringLiteral("; focus ")

@@ -168,7 +168,7 @@ public:
 
     void enterName(const QString &name)
     {
-        TEdit *box = window->nhapten;
+        TEdit *box = window->nhapten.get();
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Delete);

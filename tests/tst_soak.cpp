@@ -198,9 +198,9 @@ void SoakTest::playThrough()
     PlayerInput::click(lesson->choigame);
     QCOMPARE(lesson->size(), QSize(823, 500));
     QCOMPARE(seenAt(lesson, lessonBackground), GameFixture::colorOf("dienthoai.png"));
-    QTest::mouseClick(lesson->nhapten, Qt::LeftButton);
-    QTest::keyClick(lesson->nhapten, Qt::Key_A, Qt::ControlModifier);
-    PlayerInput::type(lesson->nhapten, playerName);
+    QTest::mouseClick(lesson->nhapten.get(), Qt::LeftButton);
+    QTest::keyClick(lesson->nhapten.get(), Qt::Key_A, Qt::ControlModifier);
+    PlayerInput::type(lesson->nhapten.get(), playerName);
     PlayerInput::click(lesson->choi);
 
     // The end: the result on the phone, the menu behind it, the introduction open.
