@@ -225,7 +225,7 @@ void ControlsTest::labelMnemonic()
     shown.setCaption(caption);
     plain.setCaption(QString(drawn).replace(u'&', QStringLiteral("&&")));
 
-    QCOMPARE(shown.Caption(), caption);
+    QCOMPARE(shown.caption(), caption);
     QCOMPARE(TLabel::withoutMnemonics(caption), drawn);
     QCOMPARE(shown.accessibleName(), drawn);
     QCOMPARE(shown.size(), plain.size());
@@ -266,7 +266,7 @@ void ControlsTest::labelGrowsFromTopLeft()
     QVERIFY(label->width() > before.width());
     label->setCaption(QString(200000, u'x'));
     QVERIFY(label->width() > 1000);
-    QCOMPARE(label->Caption().size(), 200000);
+    QCOMPARE(label->caption().size(), 200000);
 }
 
 void ControlsTest::labelSizedWhenShown_data()

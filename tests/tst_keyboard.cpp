@@ -69,18 +69,18 @@ QString screen()
 
 QString colourOf(const TLabel *entry)
 {
-    if (entry->Color() == clSilver)
+    if (entry->color() == clSilver)
         return QStringLiteral("silver");
-    if (entry->Color() == clOlive)
+    if (entry->color() == clOlive)
         return QStringLiteral("olive");
-    return QString::number(entry->Color(), 16);
+    return QString::number(entry->color(), 16);
 }
 
 // The menu entries' colours and the information text.
 QString menuFeedback()
 {
     const Tindex *w = main_window::index;
-    QString info = w->thongtin->Caption();
+    QString info = w->thongtin->caption();
     if (info == introText)
         info = QStringLiteral("introduction text");
     else if (info == lessonText)

@@ -48,8 +48,8 @@ void StartupTest::windowSet()
         QCOMPARE(w.window->size(), w.designed.size());
         QCOMPARE(w.window->isVisible(), w.visible);
     }
-    QVERIFY(main_window::index->isMainForm);
-    QVERIFY(!baihoc1::bai1->isMainForm);
+    QVERIFY(main_window::index->isMainWindow());
+    QVERIFY(!baihoc1::bai1->isMainWindow());
     QCOMPARE(baihoc1::bai1->Image1->geometry(), Tbai1::description.boundsOf(&Tbai1::Image1));
     QVERIFY(baihoc1::bai1->Image1->picture().isNull());
     QVERIFY(game.reporter.messages.isEmpty());

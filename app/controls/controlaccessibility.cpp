@@ -23,7 +23,7 @@ public:
 
     // Asked each time: the interface may be made before the builder gives
     // the control its role.
-    QAccessible::Role role() const override { return control()->AccessibleRole(); }
+    QAccessible::Role role() const override { return control()->accessibleRole(); }
 
     QStringList actionNames() const override
     {
@@ -62,7 +62,7 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TextInterface && label()->AccessibleRole() == QAccessible::StaticText)
+        if (type == QAccessible::TextInterface && label()->accessibleRole() == QAccessible::StaticText)
             return static_cast<QAccessibleTextInterface *>(this);
         return ControlInterface::interface_cast(type);
     }
@@ -146,7 +146,7 @@ public:
             const auto windows = QApplication::topLevelWidgets();
             for (QWidget *window : windows) {
                 auto *form = qobject_cast<TForm *>(window);
-                if (form && form->isMainForm && !form->accessibleName().isEmpty())
+                if (form && form->isMainWindow() && !form->accessibleName().isEmpty())
                     return form->accessibleName();
             }
         }

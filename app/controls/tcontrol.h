@@ -25,9 +25,7 @@ class TControl : public QWidget
 public:
     explicit TControl(QWidget *parent, QAccessible::Role role);
 
-    bool Visible() const { return !isHidden(); }
-
-    QAccessible::Role AccessibleRole() const { return role; }
+    QAccessible::Role accessibleRole() const { return role; }
     void setAccessibleRole(QAccessible::Role value);
     bool actsAsButton() const { return role == QAccessible::Button; }
 

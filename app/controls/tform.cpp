@@ -25,7 +25,8 @@ QList<QWidget *> shownControls(const QWidget *window)
 
 } // namespace
 
-TForm::TForm(const char *caption, const QRect &designed)
+TForm::TForm(const char *caption, const QRect &designed, Kind kind)
+    : kind(kind)
 {
     setWindowTitle(QString::fromUtf8(caption));
     QFont windowDefault(QStringLiteral("Tahoma"));
@@ -64,7 +65,7 @@ void TForm::Show()
 void TForm::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
-    if (isMainForm)
+    if (isMainWindow())
         QCoreApplication::quit();
 }
 
@@ -93,7 +94,7 @@ void TForm::focusFirstControl()
     }
     const auto labels = findChildren<TLabel *>(Qt::FindDirectChildrenOnly);
     for (TLabel *label : labels) {
-        if (label->isVisible() && !label->Caption().isEmpty()) {
+        if (label->isVisible() && !label->caption().isEmpty()) {
             label->takeFocus();
             return;
         }
@@ -118,7 +119,7 @@ void TForm::runClickHandler(const std::function<void()> &handler)
 
 void TForm::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !isMainForm) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !isMainWindow()) {
         close();
         return;
     }

@@ -15,7 +15,9 @@ class TForm : public QWidget
     Q_OBJECT
 
 public:
-    explicit TForm(const char *caption, const QRect &designed);
+    enum class Kind { Main, Other };
+
+    explicit TForm(const char *caption, const QRect &designed, Kind kind = Kind::Other);
     ~TForm() override;
 
     // Makes the window visible, brings it to the front and activates it.
@@ -41,13 +43,16 @@ public:
     // the player is.
     void runClickHandler(const std::function<void()> &handler);
 
-    bool isMainForm = false;
+    bool isMainWindow() const { return kind == Kind::Main; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+
+private:
+    const Kind kind;
 };
 
 #endif // TFORM_H
