@@ -72,7 +72,6 @@ void Application::prepare()
 void Application::createWindows()
 {
     createForm(main_window::index);
-    main_window::index->isMainForm = true;
     createForm(baihoc1::bai1);
     createForm(baihoc2::bai2);
 }

@@ -153,11 +153,11 @@ void AccessibilityTest::namesFollowThePlay()
     QCOMPARE(nameOf(lesson->choigame), QStringLiteral("Chơi game"));
     PlayerInput::click(lesson->choigame);
 
-    QTest::mouseClick(lesson->nhapten, Qt::LeftButton);
-    QTest::keyClick(lesson->nhapten, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(lesson->nhapten, QStringLiteral("Lan"));
-    QCOMPARE(accessible(lesson->nhapten)->text(QAccessible::Value), QStringLiteral("Lan"));
-    QCOMPARE(nameOf(lesson->nhapten), QStringLiteral("Nhập tên"));
+    QTest::mouseClick(lesson->nhapten.get(), Qt::LeftButton);
+    QTest::keyClick(lesson->nhapten.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(lesson->nhapten.get(), QStringLiteral("Lan"));
+    QCOMPARE(accessible(lesson->nhapten.get())->text(QAccessible::Value), QStringLiteral("Lan"));
+    QCOMPARE(nameOf(lesson->nhapten.get()), QStringLiteral("Nhập tên"));
     PlayerInput::click(lesson->choi);
     QCOMPARE(nameOf(lesson->tennv), QStringLiteral("Tên bạn : Lan"));
     QCOMPARE(nameOf(lesson->diemnv), QStringLiteral("0"));

@@ -18,7 +18,7 @@
 // ImageMagick's decoder, which the game never uses.
 namespace {
 
-enum Compression : quint32 { plain = 0, rle8 = 1, rle4 = 2, bitFields = 3, alphaBitFields = 6 };
+enum Compression : quint32 { Plain = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6 };
 
 // ImageMagick finds the channel's value v in the top bits of its 8-bit
 // result but widens it differently (a 6-bit 63 gives 252); the game repeats
@@ -64,12 +64,12 @@ public:
             for (int i = 0; i < colours; ++i)
                 writer.palette += random.generate() & 0xFFFFFF;
         }
-        if (compression == rle8 || compression == rle4)
-            writer.pixels = runLength(width, qAbs(height), compression == rle4, colours);
+        if (compression == Rle8 || compression == Rle4)
+            writer.pixels = runLength(width, qAbs(height), compression == Rle4, colours);
         else
             writer.pixels = plainRows(width, qAbs(height), bitsPerPixel, colours, masks);
 
-        const bool masked = compression == bitFields || compression == alphaBitFields;
+        const bool masked = compression == BitFields || compression == AlphaBitFields;
         if (!masked && bitsPerPixel == 16)
             masks = {0x7C00, 0x03E0, 0x001F};
         else if (!masked)
@@ -207,7 +207,7 @@ void BitmapCrossCheckTest::sameAsImageMagick_data()
     const auto add = [&](int header, int bits, quint32 compression, const QList<quint32> &masks) {
         for (const int width : {1, 6, 13}) {
             for (const bool topDown : {false, true}) {
-                if (topDown && (header == 12 || compression == rle8 || compression == rle4))
+                if (topDown && (header == 12 || compression == Rle8 || compression == Rle4))
                     continue;
                 const int height = 2 + width % 3;
                 const Sample sample = writer.sample(header, bits, compression, masks, width, topDown ? -height : height);
@@ -233,19 +233,19 @@ void BitmapCrossCheckTest::sameAsImageMagick_data()
             // row for that header shows (Pillow reads them as we do).
             if (header == 64 && bits <= 8)
                 continue;
-            add(header, bits, plain, {});
+            add(header, bits, Plain, {});
             if (header == 12)
                 continue;
             if (bits == 8)
-                add(header, bits, rle8, {});
+                add(header, bits, Rle8, {});
             if (bits == 4)
-                add(header, bits, rle4, {});
+                add(header, bits, Rle4, {});
             if ((bits == 16 || bits == 32) && header != 64) {
                 for (const QList<quint32> &masks : bits == 16 ? masks16 : masks32) {
                     // Only the 56-byte header and longer ones hold an alpha mask.
                     if (header < 56 && masks.size() == 4)
                         continue;
-                    add(header, bits, bitFields, masks);
+                    add(header, bits, BitFields, masks);
                 }
             }
         }

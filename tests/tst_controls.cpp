@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
+#include "focusframe.h"
 #include "formbuilder.h"
 #include "gamefixture.h"
 #include "tform.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <QtMath>
+
+#include <functional>
+#include <stdexcept>
+#include <type_traits>
 
 // A small window built from a description like the game's windows, with
 // pictures of known colours, to check paint order, clipping, blending and
@@ -53,6 +59,42 @@ const FormDescription<SampleForm> SampleForm::description = {
     },
 };
 
+namespace {
+
+// The focus ring around a control: two pixels of black outside, then two
+// of white, all the way round.
+bool ringAround(const QImage &shot, const QRect &control)
+{
+    const QRect outer = control.adjusted(-FocusFrame::width, -FocusFrame::width, FocusFrame::width,
+                                         FocusFrame::width);
+    if (!shot.rect().contains(outer))
+        return false;
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            const int depth = std::min({x - outer.left(), outer.right() - x, y - outer.top(), outer.bottom() - y});
+            if (depth >= 4)
+                continue;
+            const QColor expected = depth < 2 ? QColor(Qt::black) : QColor(Qt::white);
+            if (shot.pixelColor(x, y) != expected)
+                return false;
+        }
+    }
+    return true;
+}
+
+QImage shot(QWidget *window)
+{
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+template<class T>
+concept BuildsWhenConst = requires(const T &deferred) { deferred.get(); };
+
+} // namespace
+
+using LabelChange = std::function<void(TLabel *)>;
+Q_DECLARE_METATYPE(LabelChange)
+
 class ControlsTest : public QObject
 {
     Q_OBJECT
@@ -71,8 +113,14 @@ private Q_SLOTS:
     void labelSizedWhenShown();
     void wrappedLabelKeepsItsSize();
     void windowGeometry();
+    void focusRingFollowsLabel_data();
+    void focusRingFollowsLabel();
+    void focusRingIsNoAccessibleChild();
+    void deferredBuildsOnlyWhenUsed();
 
 private:
+    FocusFrame *showRingAround(TControl *control);
+
     SampleForm *form = nullptr;
 };
 
@@ -177,7 +225,7 @@ void ControlsTest::labelMnemonic()
     shown.setCaption(caption);
     plain.setCaption(QString(drawn).replace(u'&', QStringLiteral("&&")));
 
-    QCOMPARE(shown.Caption(), caption);
+    QCOMPARE(shown.caption(), caption);
     QCOMPARE(TLabel::withoutMnemonics(caption), drawn);
     QCOMPARE(shown.accessibleName(), drawn);
     QCOMPARE(shown.size(), plain.size());
@@ -218,7 +266,7 @@ void ControlsTest::labelGrowsFromTopLeft()
     QVERIFY(label->width() > before.width());
     label->setCaption(QString(200000, u'x'));
     QVERIFY(label->width() > 1000);
-    QCOMPARE(label->Caption().size(), 200000);
+    QCOMPARE(label->caption().size(), 200000);
 }
 
 void ControlsTest::labelSizedWhenShown_data()
@@ -289,6 +337,108 @@ void ControlsTest::windowGeometry()
     form->showMinimized();
     form->Show();
     QVERIFY(form->isMinimized());
+}
+
+// The ring as the keyboard shows it, on the window in front.
+FocusFrame *ControlsTest::showRingAround(TControl *control)
+{
+    if (!QTest::qWaitForWindowActive(form))
+        return nullptr;
+    TControl::setKeyboardInUse(true);
+    control->takeFocus();
+    auto *frame = form->findChild<FocusFrame *>(QString(), Qt::FindDirectChildrenOnly);
+    return frame && frame->isVisible() ? frame : nullptr;
+}
+
+void ControlsTest::focusRingFollowsLabel_data()
+{
+    QTest::addColumn<LabelChange>("change");
+
+    QTest::newRow("longer text") << LabelChange([](TLabel *label) { label->setCaption(QStringLiteral("ABCDEFGH")); });
+    QTest::newRow("shorter text") << LabelChange([](TLabel *label) { label->setCaption(QStringLiteral("i")); });
+    QTest::newRow("text on two lines")
+        << LabelChange([](TLabel *label) { label->setCaption(QStringLiteral("A\nB")); });
+    QTest::newRow("moved") << LabelChange([](TLabel *label) { label->move(label->pos() - QPoint(50, 30)); });
+}
+
+// A focused label that sizes itself to a new text, or moves, keeps the ring
+// around it: drawn as it would be around the label as it now is, with
+// nothing left where it was.
+void ControlsTest::focusRingFollowsLabel()
+{
+    QFETCH(LabelChange, change);
+    TLabel *label = form->caption;
+    FocusFrame *frame = showRingAround(label);
+    QVERIFY(frame);
+    const QRect before = label->geometry();
+    QVERIFY(ringAround(shot(form), before));
+
+    change(label);
+    QVERIFY(label->geometry() != before);
+    QVERIFY(label->hasFocus());
+    QCOMPARE(frame->geometry(),
+             label->geometry().adjusted(-FocusFrame::width, -FocusFrame::width, FocusFrame::width, FocusFrame::width));
+    const QImage followed = shot(form);
+    QVERIFY(ringAround(followed, label->geometry()));
+    FocusFrame::hideFrom(label);
+    FocusFrame::showAround(label);
+    QCOMPARE(followed, shot(form));
+}
+
+// Screen readers hear of the control with the focus, not of the ring drawn
+// around it: the window's accessible children are its controls and text
+// box, and the ring is none of them.
+void ControlsTest::focusRingIsNoAccessibleChild()
+{
+    FocusFrame *frame = showRingAround(form->caption);
+    QVERIFY(frame);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form);
+    QVERIFY(window);
+    QList<QObject *> children;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        QVERIFY(child);
+        QCOMPARE(window->indexOfChild(child), i);
+        children << child->object();
+    }
+    const QList<QObject *> controls = {form->below, form->glass, form->empty, form->caption, form->box.get()};
+    for (QObject *control : controls)
+        QVERIFY2(children.contains(control), qPrintable(control->metaObject()->className()));
+    QCOMPARE(children.size(), controls.size());
+    QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(frame)), -1);
+}
+
+// A text box built late is built by get() or -> and by nothing else: no
+// conversion, no copy, no const access. A builder that fails leaves it
+// unbuilt, and the next use tries again.
+void ControlsTest::deferredBuildsOnlyWhenUsed()
+{
+    static_assert(!std::is_convertible_v<Deferred<TEdit> &, QWidget *>);
+    static_assert(!std::is_convertible_v<Deferred<TEdit> &, TEdit *>);
+    static_assert(!std::is_copy_constructible_v<Deferred<TEdit>>);
+    static_assert(!std::is_copy_assignable_v<Deferred<TEdit>>);
+    static_assert(!BuildsWhenConst<Deferred<TEdit>>);
+
+    Deferred<TEdit> box;
+    int attempts = 0;
+    box.setBuilder([&]() -> TEdit * {
+        if (++attempts == 1)
+            throw std::runtime_error("the first try fails");
+        return new TEdit(form);
+    });
+    QVERIFY(!box.isBuilt());
+    QCOMPARE(box.ifBuilt(), nullptr);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, box.get());
+    QVERIFY(!box.isBuilt());
+    QCOMPARE(box.ifBuilt(), nullptr);
+
+    TEdit *built = box.get();
+    QVERIFY(built);
+    QCOMPARE(built->parentWidget(), form);
+    QVERIFY(box.isBuilt());
+    QCOMPARE(box.ifBuilt(), built);
+    QCOMPARE(box.get(), built);
+    QCOMPARE(attempts, 2);
 }
 
 QTEST_MAIN(ControlsTest)

@@ -585,7 +585,7 @@ void HostileFilesTest::profile()
     PlayerInput::click(index->nhanvat);
     const QImage menu = index->grab().toImage();
     QCOMPARE(game.reporter.messages, QStringList());
-    QCOMPARE(index->ten->Caption(), QStringLiteral("Tên Anh Hùng : ") + QString::fromUtf8(name));
+    QCOMPARE(index->ten->caption(), QStringLiteral("Tên Anh Hùng : ") + QString::fromUtf8(name));
     QCOMPARE(menu.pixelColor(50, 50), GameFixture::colorOf("img_2.bmp"));
     QVERIFY(index->ten->isVisible());
 }

@@ -31,7 +31,7 @@ QList<std::pair<QString, QWidget *>> controlsOf(QWidget *window)
     if (window == baihoc2::bai2) {
         Tbai2 *w = baihoc2::bai2;
         return {{"bxh", w->bxh}, {"cauhoi", w->cauhoi}, {"choi", w->choi}, {"choigame", w->choigame},
-                {"diemnv", w->diemnv}, {"nen", w->nen}, {"nhapten", w->nhapten}, {"tennv", w->tennv}};
+                {"diemnv", w->diemnv}, {"nen", w->nen}, {"nhapten", w->nhapten.ifBuilt()}, {"tennv", w->tennv}};
     }
     return {{"Image1", baihoc1::bai1->Image1}};
 }
@@ -60,7 +60,7 @@ QString screen()
     QStringList shown;
     const auto controls = controlsOf(active);
     for (const auto &[name, control] : controls) {
-        if (control->isVisible())
+        if (control && control->isVisible())
             shown << name;
     }
     return active->windowTitle() + QStringLiteral(": ") + shown.join(u' ') + QStringLiteral("; focus ")
@@ -69,18 +69,18 @@ QString screen()
 
 QString colourOf(const TLabel *entry)
 {
-    if (entry->Color() == clSilver)
+    if (entry->color() == clSilver)
         return QStringLiteral("silver");
-    if (entry->Color() == clOlive)
+    if (entry->color() == clOlive)
         return QStringLiteral("olive");
-    return QString::number(entry->Color(), 16);
+    return QString::number(entry->color(), 16);
 }
 
 // The menu entries' colours and the information text.
 QString menuFeedback()
 {
     const Tindex *w = main_window::index;
-    QString info = w->thongtin->Caption();
+    QString info = w->thongtin->caption();
     if (info == introText)
         info = QStringLiteral("introduction text");
     else if (info == lessonText)

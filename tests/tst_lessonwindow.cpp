@@ -168,7 +168,7 @@ public:
 
     void enterName(const QString &name)
     {
-        TEdit *box = window->nhapten;
+        TEdit *box = window->nhapten.get();
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Delete);
@@ -185,7 +185,7 @@ public:
     bool report(const QString &title, const QString &text) override
     {
         clientSizes << baihoc2::bai2->size();
-        goShown << baihoc2::bai2->choi->Visible();
+        goShown << !baihoc2::bai2->choi->isHidden();
         return RecordingReporter::report(title, text);
     }
 
@@ -232,7 +232,7 @@ void LessonWindowTest::startScreen()
     QCOMPARE(baihoc2::ten, QString());
     QCOMPARE(bai2->nen->geometry(), QRect(0, 0, 1000, 608));
     QCOMPARE(bai2->nhapten->Text(), prompt);
-    QVERIFY(!bai2->nhapten->Visible());
+    QVERIFY(bai2->nhapten->isHidden());
     QCOMPARE(firstDifference(screenOf(bai2), expectedStartScreen(embedded("choigame.bmp"), embedded("bxh.bmp"))),
              noDifference);
     QVERIFY(lesson.game.reporter.messages.isEmpty());
@@ -380,9 +380,9 @@ void LessonWindowTest::phoneScreen()
     QCOMPARE(bai2->size(), client);
     QCOMPARE(bai2->pos(), QPoint(161, 81));
     QCOMPARE(bai2->nen->geometry(), QRect(0, 0, 1000, 608));
-    QVERIFY(bai2->nhapten->Visible());
+    QVERIFY(!bai2->nhapten->isHidden());
     QCOMPARE(bai2->nhapten->geometry(), nameBoxRect);
-    QCOMPARE(bai2->choi->Visible(), goShown);
+    QCOMPARE(!bai2->choi->isHidden(), goShown);
 
     QImage expected = flat(client, bai2->palette().color(QPalette::Window));
     QPainter(&expected).fillRect(QRect(QPoint(0, 0), backgroundSize), background);
@@ -416,10 +416,10 @@ void LessonWindowTest::leaveAfterPlayIsHeldBack()
     QCOMPARE(reporter.clientSizes, QList<QSize>{QSize(823, 500)});
     QCOMPARE(reporter.goShown, QList<bool>{true});
     QCOMPARE(bai2->size(), QSize(823, 500));
-    QVERIFY(bai2->nhapten->Visible());
-    QVERIFY(bai2->choi->Visible());
-    QVERIFY(!bai2->choigame->Visible());
-    QVERIFY(!bai2->bxh->Visible());
+    QVERIFY(!bai2->nhapten->isHidden());
+    QVERIFY(!bai2->choi->isHidden());
+    QVERIFY(bai2->choigame->isHidden());
+    QVERIFY(bai2->bxh->isHidden());
     QCOMPARE(bai2->nen->picture().size(), QSize(823, 480));
 }
 
@@ -457,12 +457,12 @@ void LessonWindowTest::result()
 
     const QString caption = QStringLiteral("Tên bạn : ") + name;
     QCOMPARE(baihoc2::ten, name);
-    QCOMPARE(bai2->tennv->Caption(), caption);
-    QCOMPARE(bai2->diemnv->Caption(), QStringLiteral("0"));
-    QVERIFY(!bai2->nhapten->Visible());
-    QVERIFY(!bai2->choi->Visible());
-    QVERIFY(bai2->tennv->Visible());
-    QVERIFY(bai2->diemnv->Visible());
+    QCOMPARE(bai2->tennv->caption(), caption);
+    QCOMPARE(bai2->diemnv->caption(), QStringLiteral("0"));
+    QVERIFY(bai2->nhapten->isHidden());
+    QVERIFY(bai2->choi->isHidden());
+    QVERIFY(!bai2->tennv->isHidden());
+    QVERIFY(!bai2->diemnv->isHidden());
     QCOMPARE(bai2->tennv->pos(), nameLabelAt);
     QCOMPARE(bai2->diemnv->pos(), scoreLabelAt);
     QCOMPARE(bai2->size(), QSize(823, 500));
@@ -515,9 +515,9 @@ void LessonWindowTest::hideAndShowKeepScreen()
 
     QCOMPARE(bai2->size(), QSize(823, 500));
     QCOMPARE(bai2->pos(), place);
-    QCOMPARE(bai2->nhapten->Visible(), !finish);
-    QCOMPARE(bai2->choi->Visible(), !finish);
-    QCOMPARE(bai2->tennv->Visible(), finish);
+    QCOMPARE(bai2->nhapten->isHidden(), finish);
+    QCOMPARE(bai2->choi->isHidden(), finish);
+    QCOMPARE(!bai2->tennv->isHidden(), finish);
     QCOMPARE(firstDifference(screenOf(bai2), before, {nameBoxRect}), noDifference);
     QCOMPARE(baihoc2::ten, finish ? QStringLiteral("Lan") : QString());
     QVERIFY(lesson.game.reporter.messages.isEmpty());

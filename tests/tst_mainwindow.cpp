@@ -188,9 +188,9 @@ void MainWindowTest::screens()
 
     PlayerInput::click(window()->nhanvat);
     QCOMPARE(shownScreen(), menuScreen);
-    QCOMPARE(window()->ten->Caption(), QStringLiteral("Tên Anh Hùng : Minh"));
-    QCOMPARE(window()->lv->Caption(), QStringLiteral("LIVỜ : 5"));
-    QCOMPARE(window()->thongtin->Caption(), QString());
+    QCOMPARE(window()->ten->caption(), QStringLiteral("Tên Anh Hùng : Minh"));
+    QCOMPARE(window()->lv->caption(), QStringLiteral("LIVỜ : 5"));
+    QCOMPARE(window()->thongtin->caption(), QString());
     QCOMPARE(seenOn(window()->gioithieu), QStringLiteral("silver"));
     QCOMPARE(seenOn(window()->bai2), QStringLiteral("silver"));
     QCOMPARE(seenOn(window()->thoat), QStringLiteral("silver"));
@@ -338,8 +338,8 @@ void MainWindowTest::profiles()
     QCOMPARE(heroChoice, heroScreen);
     QCOMPARE(heroSeen, heroArea);
     QCOMPARE(menu, menuScreen);
-    QCOMPARE(window()->ten->Caption(), nameCaption);
-    QCOMPARE(window()->lv->Caption(), levelCaption);
+    QCOMPARE(window()->ten->caption(), nameCaption);
+    QCOMPARE(window()->lv->caption(), levelCaption);
     QCOMPARE(game.reporter.messages, QStringList());
 }
 
@@ -365,7 +365,7 @@ void MainWindowTest::heroNameDrawing()
     goToMenu();
     TLabel *const label = window()->ten;
     const QString prefix = QStringLiteral("Tên Anh Hùng : ");
-    QCOMPARE(label->Caption(), prefix + QString::fromUtf8(name));
+    QCOMPARE(label->caption(), prefix + QString::fromUtf8(name));
 
     const QFontMetrics metrics(label->font());
     QCOMPARE(label->width(), metrics.size(0, prefix + drawn).width());
@@ -395,7 +395,7 @@ void MainWindowTest::heroNameDrawing()
 QString entryState(const TLabel *entry)
 {
     return QStringLiteral("Color $%1, drawn %2")
-        .arg(entry->Color(), 6, 16, QLatin1Char('0'))
+        .arg(entry->color(), 6, 16, QLatin1Char('0'))
         .arg(seenOn(entry));
 }
 
@@ -429,7 +429,7 @@ void MainWindowTest::hover()
         const QString where = step.where + QStringLiteral(": ");
         QCOMPARE(where + entryState(window()->gioithieu), where + step.intro);
         QCOMPARE(where + entryState(window()->bai2), where + step.lesson);
-        QCOMPARE(where + window()->thongtin->Caption(), where + step.info);
+        QCOMPARE(where + window()->thongtin->caption(), where + step.info);
     }
     QCOMPARE(game.reporter.messages, QStringList());
 }

@@ -192,7 +192,7 @@ void PictureFileTest::failedSwapKeepsControl()
         QVERIFY_THROWS_EXCEPTION(GameError, image.LoadFromFile(path));
         QCOMPARE(image.geometry(), QRect(5, 6, 30, 20));
         QCOMPARE(image.picture().pixelColor(0, 0), QColor(Qt::red));
-        QVERIFY(image.Visible());
+        QVERIFY(!image.isHidden());
     }
 }
 

@@ -162,7 +162,7 @@ void SoakTest::playThrough()
 
     PlayerInput::click(index->nhanvat);
     QCOMPARE(seenAt(index, indexBackground), GameFixture::colorOf("img_2.bmp"));
-    QCOMPARE(index->ten->Caption(), heroCaption);
+    QCOMPARE(index->ten->caption(), heroCaption);
 
     // Corners where no letter of the entries lies.
     const QPoint introEntry = index->gioithieu->geometry().bottomRight() - QPoint(2, 2);
@@ -172,7 +172,7 @@ void SoakTest::playThrough()
     QTest::mouseMove(index, lessonEntry);
     QCOMPARE(seenAt(index, introEntry), silver);
     QCOMPARE(seenAt(index, lessonEntry), olive);
-    QCOMPARE(index->thongtin->Caption(), QStringLiteral("Bài học đầu tiên : cấu trúc chương trình PASCAL"));
+    QCOMPARE(index->thongtin->caption(), QStringLiteral("Bài học đầu tiên : cấu trúc chương trình PASCAL"));
     QTest::mouseMove(index, indexBackground);
     QCOMPARE(seenAt(index, lessonEntry), silver);
 
@@ -198,16 +198,16 @@ void SoakTest::playThrough()
     PlayerInput::click(lesson->choigame);
     QCOMPARE(lesson->size(), QSize(823, 500));
     QCOMPARE(seenAt(lesson, lessonBackground), GameFixture::colorOf("dienthoai.png"));
-    QTest::mouseClick(lesson->nhapten, Qt::LeftButton);
-    QTest::keyClick(lesson->nhapten, Qt::Key_A, Qt::ControlModifier);
-    PlayerInput::type(lesson->nhapten, playerName);
+    QTest::mouseClick(lesson->nhapten.get(), Qt::LeftButton);
+    QTest::keyClick(lesson->nhapten.get(), Qt::Key_A, Qt::ControlModifier);
+    PlayerInput::type(lesson->nhapten.get(), playerName);
     PlayerInput::click(lesson->choi);
 
     // The end: the result on the phone, the menu behind it, the introduction open.
     QCOMPARE(game.reporter.messages, QStringList());
     QCOMPARE(baihoc2::ten, playerName);
-    QCOMPARE(lesson->tennv->Caption(), QStringLiteral("Tên bạn : ") + playerName);
-    QCOMPARE(lesson->diemnv->Caption(), QStringLiteral("0"));
+    QCOMPARE(lesson->tennv->caption(), QStringLiteral("Tên bạn : ") + playerName);
+    QCOMPARE(lesson->diemnv->caption(), QStringLiteral("0"));
     QVERIFY(lesson->tennv->isVisible() && lesson->diemnv->isVisible());
     QVERIFY(!lesson->nhapten->isVisible() && !lesson->choi->isVisible());
     QVERIFY(!lesson->choigame->isVisible() && !lesson->bxh->isVisible());
@@ -217,7 +217,7 @@ void SoakTest::playThrough()
     QVERIFY2(!isFlat(nameDrawn, GameFixture::colorOf("dienthoai.png")), "the player's name is not drawn");
     QVERIFY(index->isVisible() && baihoc1::bai1->isVisible() && lesson->isVisible());
     QCOMPARE(seenAt(index, indexBackground), GameFixture::colorOf("img_2.bmp"));
-    QCOMPARE(index->ten->Caption(), heroCaption);
+    QCOMPARE(index->ten->caption(), heroCaption);
 }
 
 QTEST_MAIN(SoakTest)

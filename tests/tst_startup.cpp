@@ -51,8 +51,8 @@ void StartupTest::windowSet()
     // The icon in the sizes a window's icon is drawn at, no larger.
     QCOMPARE(main_window::index->windowIcon().availableSizes(),
              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
-    QVERIFY(main_window::index->isMainForm);
-    QVERIFY(!baihoc1::bai1->isMainForm);
+    QVERIFY(main_window::index->isMainWindow());
+    QVERIFY(!baihoc1::bai1->isMainWindow());
     QCOMPARE(baihoc1::bai1->Image1->geometry(), Tbai1::description.boundsOf(&Tbai1::Image1));
     QVERIFY(baihoc1::bai1->Image1->picture().isNull());
     QVERIFY(game.reporter.messages.isEmpty());

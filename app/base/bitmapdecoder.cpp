@@ -16,12 +16,12 @@ using Bytes = std::span<const std::uint8_t>;
 // How the pixel data is stored. The header's number for it means one thing
 // after a Windows header and another after an OS/2 one.
 enum class Coding {
-    plain,
-    rle8,
-    rle4,
-    rle24,
-    bitFields,
-    alphaBitFields,
+    Plain,
+    Rle8,
+    Rle4,
+    Rle24,
+    BitFields,
+    AlphaBitFields,
 };
 
 constexpr std::size_t fileHeaderSize = 14;
@@ -58,7 +58,7 @@ struct Header
     std::int64_t height = 0;
     std::uint32_t planes = 0;
     std::uint32_t bitsPerPixel = 0;
-    Coding coding = Coding::plain;
+    Coding coding = Coding::Plain;
     std::uint32_t coloursUsed = 0;
     std::size_t paletteEntrySize = 4;
     std::size_t pixelsAt = 0;
@@ -74,29 +74,29 @@ Coding codingOf(std::uint32_t compression, bool os2)
 {
     switch (compression) {
     case 0:
-        return Coding::plain;
+        return Coding::Plain;
     case 1:
-        return Coding::rle8;
+        return Coding::Rle8;
     case 2:
-        return Coding::rle4;
+        return Coding::Rle4;
     }
     const std::string number = std::to_string(compression);
     if (os2) {
         if (compression == 3)
             fail("the OS/2 bitmap is compressed with Huffman coding, which the game does not read");
         if (compression == 4)
-            return Coding::rle24;
+            return Coding::Rle24;
         fail("the OS/2 bitmap uses compression method " + number + ", which OS/2 does not define");
     }
     switch (compression) {
     case 3:
-        return Coding::bitFields;
+        return Coding::BitFields;
     case 4:
         fail("the bitmap holds a JPEG picture inside, which the game does not read");
     case 5:
         fail("the bitmap holds a PNG picture inside, which the game does not read");
     case 6:
-        return Coding::alphaBitFields;
+        return Coding::AlphaBitFields;
     }
     fail("the bitmap uses compression method " + number + ", which the game does not read");
 }
@@ -143,7 +143,7 @@ Header readHeader(Bytes file)
 
 bool runLength(Coding coding)
 {
-    return coding == Coding::rle8 || coding == Coding::rle4 || coding == Coding::rle24;
+    return coding == Coding::Rle8 || coding == Coding::Rle4 || coding == Coding::Rle24;
 }
 
 void checkFormat(const Header &header)
@@ -151,22 +151,22 @@ void checkFormat(const Header &header)
     const std::uint32_t bits = header.bitsPerPixel;
     const std::string depth = std::to_string(bits);
     switch (header.coding) {
-    case Coding::plain:
+    case Coding::Plain:
         break;
-    case Coding::rle8:
+    case Coding::Rle8:
         if (bits != 8)
             fail("RLE8 compression needs 8 bits per pixel, but the bitmap has " + depth);
         break;
-    case Coding::rle4:
+    case Coding::Rle4:
         if (bits != 4)
             fail("RLE4 compression needs 4 bits per pixel, but the bitmap has " + depth);
         break;
-    case Coding::rle24:
+    case Coding::Rle24:
         if (bits != 24)
             fail("RLE24 compression needs 24 bits per pixel, but the bitmap has " + depth);
         break;
-    case Coding::bitFields:
-    case Coding::alphaBitFields:
+    case Coding::BitFields:
+    case Coding::AlphaBitFields:
         if (bits != 16 && bits != 32)
             fail("colour masks need 16 or 32 bits per pixel, but the bitmap has " + depth);
         break;
@@ -354,8 +354,8 @@ void decodeRunLength(Bytes data, const Picture &picture, Coding coding, const Pa
 {
     const std::size_t width = picture.width;
     const std::size_t height = picture.height;
-    const bool fourBits = coding == Coding::rle4;
-    const bool wholeColours = coding == Coding::rle24;
+    const bool fourBits = coding == Coding::Rle4;
+    const bool wholeColours = coding == Coding::Rle24;
     std::size_t at = 0;
     std::size_t x = 0;
     std::size_t y = 0;
@@ -471,11 +471,11 @@ DecodedBitmap decodeBitmap(BitmapBytes &bytes, std::int64_t maxPixels)
     const std::uint32_t bits = header.bitsPerPixel;
     std::size_t tableAt = fileHeaderSize + header.size;
     Masks masks{};
-    if (header.coding == Coding::bitFields || header.coding == Coding::alphaBitFields) {
+    if (header.coding == Coding::BitFields || header.coding == Coding::AlphaBitFields) {
         // The 52- and 56-byte headers, and V4 and V5, hold the masks; after
         // a shorter header they follow it.
         const std::size_t inHeader = header.size == 52 ? 3 : header.size >= 56 ? 4 : 0;
-        const std::size_t wanted = header.coding == Coding::bitFields ? 3 : 4;
+        const std::size_t wanted = header.coding == Coding::BitFields ? 3 : 4;
         for (std::size_t i = 0; i < std::max(inHeader, wanted); ++i) {
             const std::size_t at = i < inHeader ? fileHeaderSize + 40 + 4 * i : tableAt;
             if (i >= inHeader) {
@@ -523,7 +523,7 @@ DecodedBitmap decodeBitmap(BitmapBytes &bytes, std::int64_t maxPixels)
     DecodedBitmap bitmap;
     bitmap.width = static_cast<int>(width);
     bitmap.height = static_cast<int>(height);
-    const bool paletted = header.coding == Coding::rle8 || header.coding == Coding::rle4;
+    const bool paletted = header.coding == Coding::Rle8 || header.coding == Coding::Rle4;
     bitmap.pixels.assign(static_cast<std::size_t>(width * height), paletted ? palette[0] : opaque);
     const Picture picture{bitmap.pixels.data(), static_cast<std::size_t>(width), static_cast<std::size_t>(height),
                           header.height < 0};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controlaccessibility.h"
 
+#include "focusframe.h"
 #include "tform.h"
 #include "tlabel.h"
 
@@ -22,7 +23,7 @@ public:
 
     // Asked each time: the interface may be made before the builder gives
     // the control its role.
-    QAccessible::Role role() const override { return control()->AccessibleRole(); }
+    QAccessible::Role role() const override { return control()->accessibleRole(); }
 
     QStringList actionNames() const override
     {
@@ -61,7 +62,7 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TextInterface && label()->AccessibleRole() == QAccessible::StaticText)
+        if (type == QAccessible::TextInterface && label()->accessibleRole() == QAccessible::StaticText)
             return static_cast<QAccessibleTextInterface *>(this);
         return ControlInterface::interface_cast(type);
     }
@@ -94,13 +95,44 @@ private:
     TLabel *label() const { return static_cast<TLabel *>(widget()); }
 };
 
-// A window of the game is a frame, as a main window is.
+// A window of the game is a frame, as a main window is. Its children are
+// its controls and text boxes; the focus ring is none: what has the focus
+// is the control inside it.
 class FormInterface : public QAccessibleWidget
 {
 public:
     explicit FormInterface(TForm *form)
         : QAccessibleWidget(form, QAccessible::Window)
     {
+    }
+
+    int childCount() const override { return int(controls().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> shown = controls();
+        if (index < 0 || index >= shown.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(shown.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        return int(controls().indexOf(qobject_cast<QWidget *>(child->object())));
+    }
+
+private:
+    QList<QWidget *> controls() const
+    {
+        QList<QWidget *> found;
+        for (QObject *object : widget()->children()) {
+            auto *child = qobject_cast<QWidget *>(object);
+            if (child && !child->isWindow() && !qobject_cast<FocusFrame *>(child))
+                found << child;
+        }
+        return found;
     }
 };
 
@@ -114,7 +146,7 @@ public:
             const auto windows = QApplication::topLevelWidgets();
             for (QWidget *window : windows) {
                 auto *form = qobject_cast<TForm *>(window);
-                if (form && form->isMainForm && !form->accessibleName().isEmpty())
+                if (form && form->isMainWindow() && !form->accessibleName().isEmpty())
                     return form->accessibleName();
             }
         }

@@ -3,26 +3,36 @@
 #define DEFERRED_H
 
 #include <functional>
-#include <utility>
 
-// A control of a window that is built the first time anything uses it, and
-// reads like a pointer to it. A text box lays out its text as soon as it is
-// built, which starts the font machinery; a window whose text box does not
-// show yet so costs its start-up nothing for it.
+// A control of a window that is built the first time get() or -> uses it.
+// A text box lays out its text as soon as it is built, which starts the
+// font machinery; a window whose text box does not show yet so costs its
+// start-up nothing for it. Nothing else builds it: there is no conversion to
+// a pointer, and a copy would be a second builder of the same control. A
+// builder that throws leaves the control unbuilt, and the next use tries
+// again.
 template<class Control>
 class Deferred
 {
 public:
-    Control *get() const
+    Deferred() = default;
+    Deferred(const Deferred &) = delete;
+    Deferred &operator=(const Deferred &) = delete;
+
+    Control *get()
     {
-        if (!control && build)
-            control = std::exchange(build, nullptr)();
+        if (!control && build) {
+            control = build();
+            build = nullptr;
+        }
         return control;
     }
-    Control *operator->() const { return get(); }
-    operator Control *() const { return get(); }
+    Control *operator->() { return get(); }
 
     bool isBuilt() const { return control != nullptr; }
+    // The control if it is built, or nullptr; never builds it.
+    Control *ifBuilt() const { return control; }
+
     void setBuilder(std::function<Control *()> builder)
     {
         control = nullptr;
@@ -30,8 +40,8 @@ public:
     }
 
 private:
-    mutable Control *control = nullptr;
-    mutable std::function<Control *()> build;
+    Control *control = nullptr;
+    std::function<Control *()> build;
 };
 
 #endif // DEFERRED_H

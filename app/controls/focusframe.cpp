@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "focusframe.h"
 
+#include <QEvent>
 #include <QPainter>
 
 FocusFrame::FocusFrame(QWidget *window)
@@ -17,8 +18,7 @@ void FocusFrame::showAround(QWidget *control)
     auto *frame = window->findChild<FocusFrame *>(QString(), Qt::FindDirectChildrenOnly);
     if (!frame)
         frame = new FocusFrame(window);
-    frame->target = control;
-    frame->setGeometry(control->geometry().adjusted(-width, -width, width, width));
+    frame->follow(control);
     frame->raise();
     frame->show();
     frame->update();
@@ -28,9 +28,32 @@ void FocusFrame::hideFrom(QWidget *control)
 {
     auto *frame = control->window()->findChild<FocusFrame *>(QString(), Qt::FindDirectChildrenOnly);
     if (frame && frame->target == control) {
-        frame->target = nullptr;
+        frame->follow(nullptr);
         frame->hide();
     }
+}
+
+void FocusFrame::follow(QWidget *control)
+{
+    if (target)
+        target->removeEventFilter(this);
+    target = control;
+    if (!target)
+        return;
+    target->installEventFilter(this);
+    fitAround();
+}
+
+void FocusFrame::fitAround()
+{
+    setGeometry(target->geometry().adjusted(-width, -width, width, width));
+}
+
+bool FocusFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == target && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        fitAround();
+    return QWidget::eventFilter(watched, event);
 }
 
 void FocusFrame::paintEvent(QPaintEvent *)

@@ -23,7 +23,7 @@ public:
         for (const ControlRow<Form> &row : description.controls) {
             std::visit([&](const auto &r) { buildRow(form, r); }, row);
         }
-        setTabOrder(form);
+        orderTabStops(form);
         // A text box that shows from the start is built at once.
         for (const ControlRow<Form> &row : description.controls) {
             if (const auto *edit = std::get_if<EditRow<Form>>(&row); edit && edit->visible)
@@ -54,7 +54,7 @@ private:
             edit->setAccessibleName(QString::fromUtf8(row.accessibleName));
         edit->setVisible(row.visible);
         edit->raise();
-        setTabOrder(form);
+        orderTabStops(form);
         return edit;
     }
 
@@ -103,14 +103,15 @@ private:
     template<class Form, class Row>
     static void bindEvents(Form *form, TControl *control, const Row &row)
     {
-        control->onClick = bind(form, row.onClick);
+        if (auto handler = bind(form, row.onClick))
+            control->onClick = [form, handler] { form->runClickHandler(handler); };
         control->onMouseEnter = bind(form, row.onMouseEnter);
         control->onMouseLeave = bind(form, row.onMouseLeave);
     }
 
     // The text boxes built so far come first, as designed; then the controls
     // that act as buttons, in paint order. Tab skips whatever is hidden.
-    static void setTabOrder(QWidget *form)
+    static void orderTabStops(QWidget *form)
     {
         const auto edits = form->findChildren<TEdit *>(Qt::FindDirectChildrenOnly);
         std::vector<QWidget *> chain(edits.begin(), edits.end());

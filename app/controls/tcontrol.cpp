@@ -2,26 +2,9 @@
 #include "tcontrol.h"
 
 #include "focusframe.h"
-#include "tform.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-
-namespace {
-
-// What a window shows: its visible controls and text boxes.
-QList<QWidget *> shownControls(QWidget *window)
-{
-    QList<QWidget *> shown;
-    const auto children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *child : children) {
-        if (child->isVisible() && !qobject_cast<FocusFrame *>(child))
-            shown << child;
-    }
-    return shown;
-}
-
-} // namespace
 
 TControl::TControl(QWidget *parent, QAccessible::Role role)
     : QWidget(parent)
@@ -49,22 +32,10 @@ void TControl::takeFocus()
     updateFocus();
 }
 
-// A click that changes the screen hides, most of the time, the control
-// that had the focus: the focus then goes to the new screen.
 void TControl::click()
 {
-    if (!onClick)
-        return;
-    QWidget *form = window();
-    const QList<QWidget *> before = shownControls(form);
-    onClick();
-    if (!form->isVisible())
-        return; // the game ended, or the handler closed the window
-    const QWidget *focused = form->focusWidget();
-    if (focused && focused != form && focused->isVisible())
-        return;
-    if (auto *tform = qobject_cast<TForm *>(form); tform && shownControls(form) != before)
-        tform->focusFirstControl();
+    if (onClick)
+        onClick();
 }
 
 void TControl::mousePressEvent(QMouseEvent *event)
@@ -167,7 +138,7 @@ void TControl::hideEvent(QHideEvent *)
 {
     // Qt would pass the focus of a hidden control on to the next one in the
     // chain, whatever the screen shows next; the window takes it back, and
-    // the click that hid the control gives it to the new screen.
+    // gives it to the new screen once the click's handler has run.
     if (hasFocus() && window()->isVisible())
         window()->setFocus(Qt::OtherFocusReason);
 }

@@ -13,13 +13,11 @@
 //
 // A control that acts as a button (its accessible role is Button) is also
 // reached with Tab and pressed with Space or Enter, and screen readers may
-// press it. A click never gives it the focus. When a click or a press
-// changes what its window shows, the focus goes to the new screen's first
-// control (TForm::focusFirstControl), so that Space works at once and a
-// screen reader says where the player is. The focus ring, and a label's
-// feedback from the focus, show only while the player uses the keyboard:
-// from a Tab, Space or Enter to the next mouse press. A player who never
-// touches the keyboard sees neither.
+// press it. A click never gives it the focus; where the focus goes after a
+// click has changed the screen is the window's business. The focus ring,
+// and a label's feedback from the focus, show only while the player uses
+// the keyboard: from a Tab, Space or Enter to the next mouse press. A
+// player who never touches the keyboard sees neither.
 class TControl : public QWidget
 {
     Q_OBJECT
@@ -27,9 +25,7 @@ class TControl : public QWidget
 public:
     explicit TControl(QWidget *parent, QAccessible::Role role);
 
-    bool Visible() const { return !isHidden(); }
-
-    QAccessible::Role AccessibleRole() const { return role; }
+    QAccessible::Role accessibleRole() const { return role; }
     void setAccessibleRole(QAccessible::Role value);
     bool actsAsButton() const { return role == QAccessible::Button; }
 

@@ -13,7 +13,6 @@ public:
     using QLineEdit::QLineEdit;
 
     QString Text() const { return text(); }
-    bool Visible() const { return !isHidden(); }
 };
 
 #endif // TEDIT_H

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tform.h"
 
+#include "focusframe.h"
 #include "tcontrol.h"
 #include "tlabel.h"
 
@@ -8,7 +9,24 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-TForm::TForm(const char *caption, const QRect &designed)
+namespace {
+
+// What a window shows: its visible controls and text boxes.
+QList<QWidget *> shownControls(const QWidget *window)
+{
+    QList<QWidget *> shown;
+    const auto children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (child->isVisible() && !qobject_cast<FocusFrame *>(child))
+            shown << child;
+    }
+    return shown;
+}
+
+} // namespace
+
+TForm::TForm(const char *caption, const QRect &designed, Kind kind)
+    : kind(kind)
 {
     setWindowTitle(QString::fromUtf8(caption));
     QFont windowDefault(QStringLiteral("Tahoma"));
@@ -47,7 +65,7 @@ void TForm::Show()
 void TForm::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
-    if (isMainForm)
+    if (isMainWindow())
         QCoreApplication::quit();
 }
 
@@ -76,7 +94,7 @@ void TForm::focusFirstControl()
     }
     const auto labels = findChildren<TLabel *>(Qt::FindDirectChildrenOnly);
     for (TLabel *label : labels) {
-        if (label->isVisible() && !label->Caption().isEmpty()) {
+        if (label->isVisible() && !label->caption().isEmpty()) {
             label->takeFocus();
             return;
         }
@@ -84,9 +102,24 @@ void TForm::focusFirstControl()
     setFocus(Qt::OtherFocusReason);
 }
 
+// A click that changes the screen hides, most of the time, the control
+// that had the focus.
+void TForm::runClickHandler(const std::function<void()> &handler)
+{
+    const QList<QWidget *> before = shownControls(this);
+    handler();
+    if (!isVisible())
+        return; // the game ended, or the handler closed the window
+    const QWidget *focused = focusWidget();
+    if (focused && focused != this && focused->isVisible())
+        return;
+    if (shownControls(this) != before)
+        focusFirstControl();
+}
+
 void TForm::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !isMainForm) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !isMainWindow()) {
         close();
         return;
     }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 // A top-level window of the game. It opens at its designed place (the outer
 // top-left corner, frame included) with its designed client size. Closing
 // the main window ends the program; closing any other only hides it, and
@@ -13,7 +15,9 @@ class TForm : public QWidget
     Q_OBJECT
 
 public:
-    explicit TForm(const char *caption, const QRect &designed);
+    enum class Kind { Main, Other };
+
+    explicit TForm(const char *caption, const QRect &designed, Kind kind = Kind::Other);
     ~TForm() override;
 
     // Makes the window visible, brings it to the front and activates it.
@@ -32,13 +36,23 @@ public:
     // so that no text cursor appears that the mouse did not put there.
     void focusFirstControl();
 
-    bool isMainForm = false;
+    // Runs the handler of a click or press on one of the window's controls.
+    // When it changes what the window shows and the focus no longer rests
+    // on a control that shows, the focus goes to the new screen's first
+    // control, so that Space works at once and a screen reader says where
+    // the player is.
+    void runClickHandler(const std::function<void()> &handler);
+
+    bool isMainWindow() const { return kind == Kind::Main; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+
+private:
+    const Kind kind;
 };
 
 #endif // TFORM_H

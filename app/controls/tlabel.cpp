@@ -36,13 +36,13 @@ void TLabel::showFocus(bool shown)
 void TLabel::setCaption(const QString &text)
 {
     const QString before = drawnText();
-    caption = text;
+    written = text;
     const QString after = drawnText();
     QString name = after;
     name.replace(u'\n', u' ');
     setAccessibleName(name);
     textChanged();
-    if (after != before && isVisible() && AccessibleRole() == QAccessible::StaticText && QAccessible::isActive()) {
+    if (after != before && isVisible() && accessibleRole() == QAccessible::StaticText && QAccessible::isActive()) {
         QAccessibleTextUpdateEvent event(this, 0, before, after);
         QAccessible::updateAccessibility(&event);
     }
@@ -107,7 +107,7 @@ void TLabel::setVisible(bool visible)
 {
     const bool appears = visible && !isVisible() && parentWidget() && parentWidget()->isVisible();
     TControl::setVisible(visible);
-    if (appears && isVisible() && !caption.isEmpty() && AccessibleRole() == QAccessible::StaticText
+    if (appears && isVisible() && !written.isEmpty() && accessibleRole() == QAccessible::StaticText
         && QAccessible::isActive()) {
         QAccessibleTextInsertEvent event(this, 0, drawnText());
         QAccessible::updateAccessibility(&event);
@@ -116,7 +116,7 @@ void TLabel::setVisible(bool visible)
 
 void TLabel::setColor(TColor value)
 {
-    color = value;
+    background = value;
     update();
 }
 
@@ -127,7 +127,7 @@ QSize TLabel::sizeHint() const
 
 QString TLabel::shownText() const
 {
-    QString text = caption.left(maxShownLength);
+    QString text = written.left(maxShownLength);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
@@ -145,7 +145,7 @@ void TLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (!transparent)
-        painter.fillRect(rect(), toQColor(color));
+        painter.fillRect(rect(), toQColor(background));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect(), textFlags(), shownText());
 }

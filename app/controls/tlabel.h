@@ -22,7 +22,7 @@ class TLabel : public TControl
 public:
     explicit TLabel(QWidget *parent);
 
-    const QString &Caption() const { return caption; }
+    const QString &caption() const { return written; }
     void setCaption(const QString &text);
 
     // The caption as it is drawn: "&" marks gone, line breaks kept. Screen
@@ -34,7 +34,7 @@ public:
     // it shows, tells screen readers what it now says.
     void setVisible(bool visible) override;
 
-    TColor Color() const { return color; }
+    TColor color() const { return background; }
     void setColor(TColor value);
 
     bool isTransparent() const { return transparent; }
@@ -68,8 +68,8 @@ private:
     void textChanged();
     void takePendingSize();
 
-    QString caption;
-    TColor color = clSilver;
+    QString written; // as set, "&" marks and all
+    TColor background = clSilver;
     bool transparent = true;
     bool sizedToText = true;
     bool sizePending = false;

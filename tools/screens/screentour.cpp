@@ -103,9 +103,9 @@ bool ScreenTour::playLesson()
     done = done && expect(lesson->nhapten->isVisible(), "the phone screen")
         && save(lesson, QStringLiteral("08-phone.png"));
 
-    QTest::mouseClick(lesson->nhapten, Qt::LeftButton);
-    QTest::keyClick(lesson->nhapten, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(lesson->nhapten, QStringLiteral("Lan"));
+    QTest::mouseClick(lesson->nhapten.get(), Qt::LeftButton);
+    QTest::keyClick(lesson->nhapten.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(lesson->nhapten.get(), QStringLiteral("Lan"));
     PlayerInput::click(lesson->choi);
     done = done && expect(lesson->tennv->isVisible(), "the result")
         && save(lesson, QStringLiteral("09-result.png"));

@@ -12,7 +12,7 @@ Tindex *index = nullptr;
 }
 
 Tindex::Tindex()
-    : TForm(description.caption, description.bounds)
+    : TForm(description.caption, description.bounds, Kind::Main)
 {
     FormBuilder::build(this, description);
 }
