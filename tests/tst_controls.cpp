@@ -186,12 +186,8 @@ void ControlsTest::labelMnemonic()
     const QImage actual = shown.grab().toImage();
     const QImage expected = plain.grab().toImage();
     QRect differences;
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                differences |= QRect(x, y, 1, 1);
-        }
-    }
+    for (const QPoint point : GameFixture::differences(actual, expected))
+        differences |= QRect(point, QSize(1, 1));
     if (underlined < 0) {
         QCOMPARE(differences, QRect());
         return;
