@@ -13,8 +13,6 @@
 #include <QApplication>
 #include <QTest>
 
-#include <algorithm>
-
 namespace {
 
 using Screen = GameFixture::Screen;
