@@ -4,12 +4,37 @@
 #include "application.h"
 #include "dispatcher.h"
 #include "gamefiles.h"
+#include "playerinput.h"
+#include "tbai1.h"
+#include "tbai2.h"
+#include "timage.h"
 #include "tindex.h"
+#include "tlabel.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTest>
+
+#include <algorithm>
+#include <variant>
+
+namespace {
+template<class Form>
+QStringList namesIn(const FormDescription<Form> &description)
+{
+    QStringList names;
+    for (const ControlRow<Form> &row : description.controls)
+        names << QLatin1String(std::visit([](const auto &r) { return r.name; }, row));
+    return names;
+}
+
+bool withinTolerance(QRgb a, QRgb b, int tolerance)
+{
+    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
+        && qAbs(qBlue(a) - qBlue(b)) <= tolerance && qAbs(qAlpha(a) - qAlpha(b)) <= tolerance;
+}
+} // namespace
 
 bool RecordingReporter::report(const QString &title, const QString &text)
 {
@@ -101,4 +126,59 @@ void GameFixture::start()
     started = true;
     main_window::index->show();
     QVERIFY(QTest::qWaitForWindowExposed(main_window::index));
+}
+
+void GameFixture::walk(Screen from, Screen to)
+{
+    Tindex *index = main_window::index;
+    if (from < Screen::HeroChoice && to >= Screen::HeroChoice)
+        PlayerInput::click(index->batdau);
+    if (from < Screen::Menu && to >= Screen::Menu)
+        PlayerInput::click(index->nhanvat);
+    if (from < Screen::Lesson && to >= Screen::Lesson) {
+        PlayerInput::click(index->bai2);
+        QVERIFY(QTest::qWaitForWindowExposed(baihoc2::bai2));
+    }
+}
+
+QStringList GameFixture::controlNames(const QWidget *window)
+{
+    if (window == main_window::index)
+        return namesIn(Tindex::description);
+    if (window == baihoc2::bai2)
+        return namesIn(Tbai2::description);
+    if (window == baihoc1::bai1)
+        return namesIn(Tbai1::description);
+    return {};
+}
+
+QStringList GameFixture::shownControls(const QWidget *window)
+{
+    QStringList shown;
+    const QStringList names = controlNames(window);
+    for (const QString &name : names) {
+        const auto *control = window->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+        if (control && control->isVisible())
+            shown << name;
+    }
+    shown.sort();
+    return shown;
+}
+
+QList<QPoint> GameFixture::differences(const QImage &actual, const QImage &expected, const QRegion &skipped,
+                                       int tolerance)
+{
+    const QRegion compared = QRegion(actual.rect() | expected.rect()) - skipped;
+    QList<QPoint> found;
+    for (const QRect &rect : compared) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QPoint point(x, y);
+                if (!actual.valid(point) || !expected.valid(point)
+                    || !withinTolerance(actual.pixel(point), expected.pixel(point), tolerance))
+                    found << point;
+            }
+        }
+    }
+    return found;
 }

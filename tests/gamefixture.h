@@ -5,9 +5,16 @@
 #include "errorreporter.h"
 
 #include <QColor>
+#include <QImage>
+#include <QList>
+#include <QMetaType>
+#include <QPoint>
+#include <QRegion>
 #include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
+
+class QWidget;
 
 // Records what the error dialog would have said, and always answers OK.
 class RecordingReporter : public ErrorReporter
@@ -45,6 +52,24 @@ public:
     // Creates the three windows as the program does and shows the main one.
     void start();
 
+    // The screens a mouse player goes through, in order.
+    enum class Screen { Title, HeroChoice, Menu, Lesson };
+    // Clicks on from one screen to a later one as a mouse player does: the
+    // start button, the hero, the first lesson's menu entry. The lesson
+    // opens in a window of its own, exposed when this returns.
+    static void walk(Screen from, Screen to);
+
+    // The names of a game window's controls, as its description gives them.
+    static QStringList controlNames(const QWidget *window);
+    // Those of them the window shows, in alphabetical order.
+    static QStringList shownControls(const QWidget *window);
+
+    // Where two pictures differ: each pixel outside `skipped` that only one
+    // of them has, or whose red, green, blue or alpha differs by more than
+    // `tolerance`; rectangle by rectangle of what is left, row by row.
+    static QList<QPoint> differences(const QImage &actual, const QImage &expected, const QRegion &skipped = {},
+                                     int tolerance = 0);
+
     RecordingReporter reporter;
 
 private:
@@ -52,5 +77,7 @@ private:
     QString previousDir;
     bool started = false;
 };
+
+Q_DECLARE_METATYPE(GameFixture::Screen)
 
 #endif // GAMEFIXTURE_H

@@ -132,18 +132,16 @@ void AccessibilityTest::namesFollowThePlay()
     game.start();
     Tindex *index = main_window::index;
 
-    PlayerInput::click(index->batdau);
-    PlayerInput::click(index->nhanvat);
+    GameFixture::walk(GameFixture::Screen::Title, GameFixture::Screen::Menu);
     QCOMPARE(nameOf(index->ten), QStringLiteral("Tên Anh Hùng : Minh"));
     QCOMPARE(nameOf(index->lv), QStringLiteral("LIVỜ : 5"));
     QCOMPARE(nameOf(index->thongtin), QString());
 
     QTest::mouseMove(index, index->bai2->geometry().center());
     QCOMPARE(nameOf(index->thongtin), QStringLiteral("Bài học đầu tiên : cấu trúc chương trình PASCAL"));
-    PlayerInput::click(index->bai2);
+    GameFixture::walk(GameFixture::Screen::Menu, GameFixture::Screen::Lesson);
 
     Tbai2 *lesson = baihoc2::bai2;
-    QVERIFY(QTest::qWaitForWindowExposed(lesson));
     // The headless platform hands the pointer to the first window under it,
     // and the first move into a window reaches only the window.
     index->hide();

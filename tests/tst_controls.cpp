@@ -45,17 +45,17 @@ const FormDescription<SampleForm> SampleForm::description = {
     .caption = "sample",
     .bounds = {30, 40, 300, 200},
     .controls = {
-        EditRow<SampleForm>{.field = &SampleForm::box, .bounds = {0, 150, 100, 30}, .visible = true,
+        EditRow<SampleForm>{.field = &SampleForm::box, .name = "box", .bounds = {0, 150, 100, 30}, .visible = true,
                             .text = "chữ", .font = {"Tahoma", 19, clBlack}},
-        ImageRow<SampleForm>{.field = &SampleForm::below, .bounds = {0, 0, 60, 60}, .visible = true,
+        ImageRow<SampleForm>{.field = &SampleForm::below, .name = "below", .bounds = {0, 0, 60, 60}, .visible = true,
                              .onClick = &SampleForm::belowClick},
-        ImageRow<SampleForm>{.field = &SampleForm::glass, .bounds = {40, 40, 100, 150}, .visible = true,
-                             .onClick = &SampleForm::glassClick},
-        ImageRow<SampleForm>{.field = &SampleForm::empty, .bounds = {200, 0, 50, 50}, .visible = true,
+        ImageRow<SampleForm>{.field = &SampleForm::glass, .name = "glass", .bounds = {40, 40, 100, 150},
+                             .visible = true, .onClick = &SampleForm::glassClick},
+        ImageRow<SampleForm>{.field = &SampleForm::empty, .name = "empty", .bounds = {200, 0, 50, 50}, .visible = true,
                              .onClick = &SampleForm::emptyClick, .onMouseEnter = &SampleForm::emptyEnter,
                              .onMouseLeave = &SampleForm::emptyLeave},
-        LabelRow<SampleForm>{.field = &SampleForm::caption, .bounds = {150, 100, 10, 10}, .visible = true,
-                             .caption = "A&B", .font = {"Tahoma", 20, clYellow}},
+        LabelRow<SampleForm>{.field = &SampleForm::caption, .name = "caption", .bounds = {150, 100, 10, 10},
+                             .visible = true, .caption = "A&B", .font = {"Tahoma", 20, clYellow}},
     },
 };
 
@@ -234,12 +234,8 @@ void ControlsTest::labelMnemonic()
     const QImage actual = shown.grab().toImage();
     const QImage expected = plain.grab().toImage();
     QRect differences;
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                differences |= QRect(x, y, 1, 1);
-        }
-    }
+    for (const QPoint point : GameFixture::differences(actual, expected))
+        differences |= QRect(point, QSize(1, 1));
     if (underlined < 0) {
         QCOMPARE(differences, QRect());
         return;

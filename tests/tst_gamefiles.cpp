@@ -6,6 +6,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QMultiHash>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTest>
@@ -67,6 +68,18 @@ void addBuiltInPictures(const char *window, const FormDescription<Form> &descrip
     }
 }
 
+// Each picture button's built-in picture, with what a screen reader says
+// for it: "batdau.bmp" -> "Chiến Thôi!".
+template<class Form>
+void addButtonWords(QMultiHash<QString, QString> &words, const FormDescription<Form> &description)
+{
+    for (const ControlRow<Form> &control : description.controls) {
+        const auto *image = std::get_if<ImageRow<Form>>(&control);
+        if (image && image->picture && image->accessibleRole == QAccessible::Button)
+            words.insert(QString::fromUtf8(image->picture), QString::fromUtf8(image->accessibleName));
+    }
+}
+
 } // namespace
 
 // The table of the files the game reads, against what the windows read and
@@ -82,6 +95,7 @@ private Q_SLOTS:
     void everyFileInTheTableIsRead();
     void builtInPictureExists_data();
     void builtInPictureExists();
+    void samePictureSameWords();
 };
 
 void GameFilesTest::fileName_data()
@@ -145,6 +159,28 @@ void GameFilesTest::builtInPictureExists()
     QImageReader reader(resource);
     const QImage picture = reader.read();
     QVERIFY2(!picture.isNull(), qPrintable(QStringLiteral("%1: %2").arg(resource, reader.errorString())));
+}
+
+// The words a screen reader says for a picture button are the words drawn
+// on its picture, so buttons that show the same picture say the same.
+void GameFilesTest::samePictureSameWords()
+{
+    QMultiHash<QString, QString> words;
+    addButtonWords(words, Tindex::description);
+    addButtonWords(words, Tbai1::description);
+    addButtonWords(words, Tbai2::description);
+    int shared = 0;
+    const QStringList pictures = words.uniqueKeys();
+    for (const QString &picture : pictures) {
+        const QList<QString> said = words.values(picture);
+        if (said.size() < 2)
+            continue;
+        ++shared;
+        for (const QString &name : said)
+            QVERIFY2(name == said.first(),
+                     qPrintable(QStringLiteral("%1: \"%2\" and \"%3\"").arg(picture, name, said.first())));
+    }
+    QVERIFY2(shared > 0, "no two buttons show the same picture");
 }
 
 QTEST_MAIN(GameFilesTest)

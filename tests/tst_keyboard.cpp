@@ -13,27 +13,14 @@
 #include <QApplication>
 #include <QTest>
 
-#include <algorithm>
-
 namespace {
 
-const QString introText = QStringLiteral("Giới Thiệu Cơ bản về lâp trình và ngôn ngữ pascal");
-const QString lessonText = QStringLiteral("Bài học đầu tiên : cấu trúc chương trình PASCAL");
+using Screen = GameFixture::Screen;
 
-QList<std::pair<QString, QWidget *>> controlsOf(QWidget *window)
+// What pointing at a menu entry puts into the panel.
+QString describedBy(TLabel *Tindex::*entry)
 {
-    if (window == main_window::index) {
-        Tindex *w = main_window::index;
-        return {{"bai2", w->bai2}, {"batdau", w->batdau}, {"gioithieu", w->gioithieu}, {"lv", w->lv},
-                {"nen", w->nen}, {"nhanvat", w->nhanvat}, {"taonv", w->taonv}, {"ten", w->ten},
-                {"thoat", w->thoat}, {"thongtin", w->thongtin}};
-    }
-    if (window == baihoc2::bai2) {
-        Tbai2 *w = baihoc2::bai2;
-        return {{"bxh", w->bxh}, {"cauhoi", w->cauhoi}, {"choi", w->choi}, {"choigame", w->choigame},
-                {"diemnv", w->diemnv}, {"nen", w->nen}, {"nhapten", w->nhapten.ifBuilt()}, {"tennv", w->tennv}};
-    }
-    return {{"Image1", baihoc1::bai1->Image1}};
+    return QString::fromUtf8(Tindex::description.rowOf(entry)->accessibleDescription);
 }
 
 QString nameOf(QWidget *widget)
@@ -42,12 +29,10 @@ QString nameOf(QWidget *widget)
         return QStringLiteral("nothing");
     if (widget->isWindow())
         return QStringLiteral("window");
-    const auto controls = controlsOf(widget->window());
-    for (const auto &[name, control] : controls) {
-        if (control == widget)
-            return name;
-    }
-    return QStringLiteral("unknown");
+    if (widget->parentWidget() != widget->window()
+        || !GameFixture::controlNames(widget->window()).contains(widget->objectName()))
+        return QStringLiteral("unknown");
+    return widget->objectName();
 }
 
 // The window in front, its visible controls in alphabetical order, and
@@ -57,14 +42,8 @@ QString screen()
     QWidget *active = QApplication::activeWindow();
     if (!active)
         return QStringLiteral("no window");
-    QStringList shown;
-    const auto controls = controlsOf(active);
-    for (const auto &[name, control] : controls) {
-        if (control && control->isVisible())
-            shown << name;
-    }
-    return active->windowTitle() + QStringLiteral(": ") + shown.join(u' ') + QStringLiteral("; focus ")
-        + nameOf(QApplication::focusWidget());
+    return active->windowTitle() + QStringLiteral(": ") + GameFixture::shownControls(active).join(u' ')
+        + QStringLiteral("; focus ") + nameOf(QApplication::focusWidget());
 }
 
 QString colourOf(const TLabel *entry)
@@ -81,9 +60,9 @@ QString menuFeedback()
 {
     const Tindex *w = main_window::index;
     QString info = w->thongtin->caption();
-    if (info == introText)
+    if (info == describedBy(&Tindex::gioithieu))
         info = QStringLiteral("introduction text");
-    else if (info == lessonText)
+    else if (info == describedBy(&Tindex::bai2))
         info = QStringLiteral("lesson text");
     else if (info.isEmpty())
         info = QStringLiteral("no text");
@@ -247,15 +226,17 @@ void KeyboardTest::keys()
 
 void KeyboardTest::focusRing_data()
 {
-    QTest::addColumn<int>("clicks"); // to the screen, from the title
+    QTest::addColumn<Screen>("walkTo");
     QTest::addColumn<ControlOf>("control");
     QTest::addColumn<QString>("tabs"); // from there to the control
 
-    QTest::newRow("start picture") << 0 << ControlOf([]() -> TControl * { return main_window::index->batdau; })
+    QTest::newRow("start picture") << Screen::Title
+                                   << ControlOf([]() -> TControl * { return main_window::index->batdau; })
                                    << "Tab";
-    QTest::newRow("new hero picture") << 1 << ControlOf([]() -> TControl * { return main_window::index->taonv; })
+    QTest::newRow("new hero picture") << Screen::HeroChoice
+                                      << ControlOf([]() -> TControl * { return main_window::index->taonv; })
                                       << "Tab";
-    QTest::newRow("exit label") << 2 << ControlOf([]() -> TControl * { return main_window::index->thoat; })
+    QTest::newRow("exit label") << Screen::Menu << ControlOf([]() -> TControl * { return main_window::index->thoat; })
                                 << "Tab Tab Tab";
 }
 
@@ -264,7 +245,7 @@ void KeyboardTest::focusRing_data()
 // of its pixels; a click takes it away, and the window looks as before.
 void KeyboardTest::focusRing()
 {
-    QFETCH(int, clicks);
+    QFETCH(Screen, walkTo);
     QFETCH(ControlOf, control);
     QFETCH(QString, tabs);
 
@@ -272,10 +253,7 @@ void KeyboardTest::focusRing()
     game.start();
     Tindex *window = main_window::index;
     QVERIFY(QTest::qWaitForWindowActive(window));
-    if (clicks >= 1)
-        PlayerInput::click(window->batdau);
-    if (clicks >= 2)
-        PlayerInput::click(window->nhanvat);
+    GameFixture::walk(Screen::Title, walkTo);
     QVERIFY(QApplication::focusWidget() != window);
     const QRect place = control()->geometry();
     const QImage before = shot(window);
@@ -345,45 +323,46 @@ void KeyboardTest::mousePlayerSeesNoFocus()
 
 void KeyboardTest::pressAction_data()
 {
-    QTest::addColumn<int>("clicks"); // on the main window, from the title screen
-    QTest::addColumn<int>("lesson"); // then the lesson window opened from the menu, and clicks there
+    QTest::addColumn<Screen>("walkTo"); // walked to from the title
+    QTest::addColumn<bool>("phone"); // then the lesson's play button clicked
     QTest::addColumn<ControlOf>("control");
     QTest::addColumn<bool>("button");
     QTest::addColumn<QString>("screenAfter");
 
-    const auto row = [](const char *name, int clicks, int lesson, ControlOf control, bool button,
+    const auto row = [](const char *name, Screen walkTo, bool phone, ControlOf control, bool button,
                         const char *screenAfter) {
-        QTest::newRow(name) << clicks << lesson << control << button << QString::fromUtf8(screenAfter);
+        QTest::newRow(name) << walkTo << phone << control << button << QString::fromUtf8(screenAfter);
     };
-    row("batdau", 0, 0, [] () -> TControl * { return main_window::index->batdau; }, true,
+    row("batdau", Screen::Title, false, [] () -> TControl * { return main_window::index->batdau; }, true,
         "index: nen nhanvat taonv; focus nhanvat");
-    row("nhanvat", 1, 0, [] () -> TControl * { return main_window::index->nhanvat; }, true,
+    row("nhanvat", Screen::HeroChoice, false, [] () -> TControl * { return main_window::index->nhanvat; }, true,
         "index: bai2 gioithieu lv nen ten thoat thongtin; focus thoat");
-    row("taonv", 1, 0, [] () -> TControl * { return main_window::index->taonv; }, true,
+    row("taonv", Screen::HeroChoice, false, [] () -> TControl * { return main_window::index->taonv; }, true,
         "index: nen nhanvat taonv; focus nhanvat");
-    row("gioithieu", 2, 0, [] () -> TControl * { return main_window::index->gioithieu; }, true,
+    row("gioithieu", Screen::Menu, false, [] () -> TControl * { return main_window::index->gioithieu; }, true,
         "Giới Thiệu Về Ngôn Ngữ Lập Trình: Image1; focus window");
-    row("bai2", 2, 0, [] () -> TControl * { return main_window::index->bai2; }, true,
+    row("bai2", Screen::Menu, false, [] () -> TControl * { return main_window::index->bai2; }, true,
         "bai2: bxh choigame nen; focus choigame");
-    row("thoat", 2, 0, [] () -> TControl * { return main_window::index->thoat; }, true, "no window");
+    row("thoat", Screen::Menu, false, [] () -> TControl * { return main_window::index->thoat; }, true, "no window");
     // Without the keyboard the name box is passed over: no text cursor
     // appears that the mouse did not put there.
-    row("choigame", 2, 1, [] () -> TControl * { return baihoc2::bai2->choigame; }, true,
+    row("choigame", Screen::Lesson, false, [] () -> TControl * { return baihoc2::bai2->choigame; }, true,
         "bai2: choi nen nhapten; focus choi");
-    row("bxh", 2, 1, [] () -> TControl * { return baihoc2::bai2->bxh; }, true,
+    row("bxh", Screen::Lesson, false, [] () -> TControl * { return baihoc2::bai2->bxh; }, true,
         "bai2: bxh choigame nen; focus choigame");
-    row("choi", 2, 2, [] () -> TControl * { return baihoc2::bai2->choi; }, true,
+    row("choi", Screen::Lesson, true, [] () -> TControl * { return baihoc2::bai2->choi; }, true,
         "bai2: diemnv nen tennv; focus tennv");
-    row("index nen", 0, 0, [] () -> TControl * { return main_window::index->nen; }, false,
+    row("index nen", Screen::Title, false, [] () -> TControl * { return main_window::index->nen; }, false,
         "index: batdau nen; focus batdau");
-    row("index thongtin", 2, 0, [] () -> TControl * { return main_window::index->thongtin; }, false,
+    row("index thongtin", Screen::Menu, false, [] () -> TControl * { return main_window::index->thongtin; }, false,
         "index: bai2 gioithieu lv nen ten thoat thongtin; focus thoat");
-    row("bai2 nen", 2, 1, [] () -> TControl * { return baihoc2::bai2->nen; }, false,
+    row("bai2 nen", Screen::Lesson, false, [] () -> TControl * { return baihoc2::bai2->nen; }, false,
         "bai2: bxh choigame nen; focus choigame");
-    row("bai1 Image1", 0, 0, [] () -> TControl * { return baihoc1::bai1->Image1; }, false,
+    row("bai1 Image1", Screen::Title, false, [] () -> TControl * { return baihoc1::bai1->Image1; }, false,
         "index: batdau nen; focus batdau");
     // A hidden control takes no clicks, and no press either.
-    row("batdau once hidden", 1, 0, [] () -> TControl * { return main_window::index->batdau; }, true,
+    row("batdau once hidden", Screen::HeroChoice, false,
+        [] () -> TControl * { return main_window::index->batdau; }, true,
         "index: nen nhanvat taonv; focus nhanvat");
 }
 
@@ -392,8 +371,8 @@ void KeyboardTest::pressAction_data()
 // when it changes nothing.
 void KeyboardTest::pressAction()
 {
-    QFETCH(int, clicks);
-    QFETCH(int, lesson);
+    QFETCH(Screen, walkTo);
+    QFETCH(bool, phone);
     QFETCH(ControlOf, control);
     QFETCH(bool, button);
     QFETCH(QString, screenAfter);
@@ -405,17 +384,13 @@ void KeyboardTest::pressAction()
         game.start();
         Tindex *window = main_window::index;
         QVERIFY(QTest::qWaitForWindowActive(window));
-        if (clicks >= 1)
-            PlayerInput::click(window->batdau);
-        if (clicks >= 2)
-            PlayerInput::click(window->nhanvat);
-        if (lesson >= 1) {
-            PlayerInput::click(window->bai2);
+        GameFixture::walk(Screen::Title, walkTo);
+        if (walkTo == Screen::Lesson) {
             QVERIFY(QTest::qWaitForWindowActive(baihoc2::bai2));
             // The headless platform hands the pointer to the first window under it.
             window->hide();
         }
-        if (lesson >= 2)
+        if (phone)
             PlayerInput::click(baihoc2::bai2->choigame);
 
         QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(control());

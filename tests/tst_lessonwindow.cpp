@@ -12,8 +12,6 @@
 #include <QPainter>
 #include <QTest>
 
-#include <algorithm>
-
 namespace {
 
 const QRect choigameRect(776, 48, 202, 55);
@@ -77,35 +75,14 @@ QImage startScreenWith(const QString &button, const QImage &picture)
     return expectedStartScreen(embedded("choigame.bmp"), picture);
 }
 
-bool withinTolerance(QRgb a, QRgb b, int tolerance)
-{
-    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
-        && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-// Every pixel where the two differ, outside `skipped`.
-QList<QPoint> differences(const QImage &actual, const QImage &expected, const QList<QRect> &skipped = {},
-                          int tolerance = 0)
-{
-    if (actual.size() != expected.size())
-        return {QPoint(-2, -2)};
-    QList<QPoint> found;
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            const QPoint point(x, y);
-            if (std::any_of(skipped.begin(), skipped.end(), [&](QRect r) { return r.contains(point); }))
-                continue;
-            if (!withinTolerance(actual.pixel(point), expected.pixel(point), tolerance))
-                found << point;
-        }
-    }
-    return found;
-}
-
+// The first pixel where the two differ, outside `skipped`.
 QPoint firstDifference(const QImage &actual, const QImage &expected, const QList<QRect> &skipped = {},
                        int tolerance = 0)
 {
-    return differences(actual, expected, skipped, tolerance).value(0, noDifference);
+    QRegion region;
+    for (const QRect &rect : skipped)
+        region += rect;
+    return GameFixture::differences(actual, expected, region, tolerance).value(0, noDifference);
 }
 
 bool contains(const QImage &image, QColor colour)
@@ -478,8 +455,7 @@ void LessonWindowTest::result()
     const QColor pen = bai2->palette().color(QPalette::WindowText);
     drawPlainText(expected, nameLabelAt, shownCaption, font, pen);
     drawPlainText(expected, scoreLabelAt, QStringLiteral("0"), bai2->diemnv->font(), pen);
-    const QList<QPoint> changed = differences(screenOf(bai2), expected);
-    QCOMPARE(changed.value(0, noDifference), noDifference);
+    QCOMPARE(firstDifference(screenOf(bai2), expected), noDifference);
 }
 
 void LessonWindowTest::hideAndShowKeepScreen_data()

@@ -29,6 +29,8 @@ const QString menuScreen = QStringLiteral("bai2 gioithieu lv nen ten thoat thong
 
 const QPoint backgroundPoint(50, 50);
 
+using Screen = GameFixture::Screen;
+
 const QString introText = QStringLiteral("Giới Thiệu Cơ bản về lâp trình và ngôn ngữ pascal");
 const QString lessonText = QStringLiteral("Bài học đầu tiên : cấu trúc chương trình PASCAL");
 
@@ -37,30 +39,14 @@ Tindex *window()
     return main_window::index;
 }
 
-QList<std::pair<QString, QWidget *>> namedControls()
-{
-    Tindex *w = window();
-    return {
-        {"bai2", w->bai2}, {"batdau", w->batdau}, {"gioithieu", w->gioithieu},
-        {"lv", w->lv}, {"nen", w->nen}, {"nhanvat", w->nhanvat},
-        {"taonv", w->taonv}, {"ten", w->ten}, {"thoat", w->thoat},
-        {"thongtin", w->thongtin},
-    };
-}
-
+// The visible controls by name, and any other child the window shows.
 QStringList shownControls()
 {
-    const auto named = namedControls();
-    QStringList shown;
-    for (const auto &[name, control] : named) {
-        if (control->isVisible())
-            shown << name;
-    }
+    QStringList shown = GameFixture::shownControls(window());
+    const QStringList names = GameFixture::controlNames(window());
     const auto children = window()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *child : children) {
-        const bool known = std::any_of(named.cbegin(), named.cend(),
-                                       [child](const auto &control) { return control.second == child; });
-        if (!known && child->isVisible())
+        if (!names.contains(child->objectName()) && child->isVisible())
             shown << QStringLiteral("unknown control");
     }
     return shown;
@@ -122,12 +108,6 @@ QString heroOf(const nhanvat &hero)
         .arg(hero.lv);
 }
 
-void goToMenu()
-{
-    PlayerInput::click(window()->batdau);
-    PlayerInput::click(window()->nhanvat);
-}
-
 // Captions of the visible windows, sorted.
 QStringList visibleWindows()
 {
@@ -180,13 +160,13 @@ void MainWindowTest::screens()
     QCOMPARE(shownScreen(), titleScreen);
     QVERIFY(screenshot().pixelColor(window()->batdau->geometry().center()) != GameFixture::colorOf("img.bmp"));
 
-    PlayerInput::click(window()->batdau);
+    GameFixture::walk(Screen::Title, Screen::HeroChoice);
     QCOMPARE(shownScreen(), heroScreen);
     QCOMPARE(seenOn(window()->nhanvat), QStringLiteral("trai.bmp"));
     QVERIFY(screenshot().pixelColor(window()->taonv->geometry().center()) != GameFixture::colorOf("chonnv.bmp"));
     QCOMPARE(heroOf(main_window::nv), QStringLiteral("Minh / trai / 5"));
 
-    PlayerInput::click(window()->nhanvat);
+    GameFixture::walk(Screen::HeroChoice, Screen::Menu);
     QCOMPARE(shownScreen(), menuScreen);
     QCOMPARE(window()->ten->caption(), QStringLiteral("Tên Anh Hùng : Minh"));
     QCOMPARE(window()->lv->caption(), QStringLiteral("LIVỜ : 5"));
@@ -362,7 +342,7 @@ void MainWindowTest::heroNameDrawing()
     GameFixture game;
     game.writeProfile(name + "\ntrai\n1\n");
     game.start();
-    goToMenu();
+    GameFixture::walk(Screen::Title, Screen::Menu);
     TLabel *const label = window()->ten;
     const QString prefix = QStringLiteral("Tên Anh Hùng : ");
     QCOMPARE(label->caption(), prefix + QString::fromUtf8(name));
@@ -381,14 +361,8 @@ void MainWindowTest::heroNameDrawing()
     }
     const QImage actual = screenshot().copy(label->geometry());
 
-    QRect differences;
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                differences |= QRect(x, y, 1, 1);
-        }
-    }
-    QCOMPARE(differences, QRect());
+    const QPoint none(-1, -1);
+    QCOMPARE(GameFixture::differences(actual, expected).value(0, none), none);
 }
 
 // An entry's colour as the game holds it ($00BBGGRR) and as it is drawn.
@@ -403,7 +377,7 @@ void MainWindowTest::hover()
 {
     GameFixture game;
     game.start();
-    goToMenu();
+    GameFixture::walk(Screen::Title, Screen::Menu);
 
     const QString hovered = QStringLiteral("Color $008080, drawn olive");
     const QString plain = QStringLiteral("Color $c0c0c0, drawn silver");
@@ -447,7 +421,7 @@ void MainWindowTest::lessonWindows()
 
     GameFixture game;
     game.start();
-    goToMenu();
+    GameFixture::walk(Screen::Title, Screen::Menu);
     const bool intro = entry == QLatin1String("gioithieu");
     TLabel *const control = intro ? window()->gioithieu : window()->bai2;
     TForm *const opened = intro ? static_cast<TForm *>(baihoc1::bai1) : baihoc2::bai2;
@@ -491,7 +465,7 @@ void MainWindowTest::exit()
 
     GameFixture game;
     game.start();
-    goToMenu();
+    GameFixture::walk(Screen::Title, Screen::Menu);
     if (lessonsOpen) {
         PlayerInput::click(window()->gioithieu);
         PlayerInput::click(window()->bai2);
@@ -509,28 +483,25 @@ void MainWindowTest::exit()
 
 void MainWindowTest::inertClicks_data()
 {
-    QTest::addColumn<int>("screenClicks"); // clicks from the title screen
+    QTest::addColumn<Screen>("walkTo"); // from the title screen
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("screen");
 
-    QTest::newRow("background, title") << 0 << "nen" << titleScreen;
-    QTest::newRow("background, hero choice") << 1 << "nen" << heroScreen;
-    QTest::newRow("new hero, hero choice") << 1 << "taonv" << heroScreen;
-    QTest::newRow("background, menu") << 2 << "nen" << menuScreen;
+    QTest::newRow("background, title") << Screen::Title << "nen" << titleScreen;
+    QTest::newRow("background, hero choice") << Screen::HeroChoice << "nen" << heroScreen;
+    QTest::newRow("new hero, hero choice") << Screen::HeroChoice << "taonv" << heroScreen;
+    QTest::newRow("background, menu") << Screen::Menu << "nen" << menuScreen;
 }
 
 void MainWindowTest::inertClicks()
 {
-    QFETCH(int, screenClicks);
+    QFETCH(Screen, walkTo);
     QFETCH(QString, control);
     QFETCH(QString, screen);
 
     GameFixture game;
     game.start();
-    if (screenClicks >= 1)
-        PlayerInput::click(window()->batdau);
-    if (screenClicks >= 2)
-        PlayerInput::click(window()->nhanvat);
+    GameFixture::walk(Screen::Title, walkTo);
     QCOMPARE(shownScreen(), screen);
 
     TControl *const target = control == QLatin1String("nen") ? static_cast<TControl *>(window()->nen)

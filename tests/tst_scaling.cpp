@@ -4,6 +4,7 @@
 // the X server. The display's scale is set by scaled.sh; the whole factor
 // the game must use comes in EXPECTED_SCALE.
 #include "application.h"
+#include "gamefixture.h"
 #include "playerinput.h"
 #include "tbai2.h"
 #include "tedit.h"
@@ -32,10 +33,10 @@ private:
     // The committed screenshot enlarged as the game must enlarge it: every
     // pixel a block of scale × scale, no smoothing.
     QImage expected(const char *screen) const;
-    // Where the screen must match the enlarged screenshot: everywhere at
-    // scale 1; at a larger scale not where text is drawn, which is drawn
-    // afresh at the display's resolution.
-    QRegion exactArea(const QWidget *window) const;
+    // Where the screen need not match the enlarged screenshot: nowhere at
+    // scale 1; at a larger scale where text is drawn, which is drawn afresh
+    // at the display's resolution.
+    QRegion textArea(const QWidget *window) const;
     void check(QWidget *window, const char *screen);
 
     int scale = 0;
@@ -82,16 +83,16 @@ QImage ScalingTest::expected(const char *screen) const
     return shot.convertToFormat(QImage::Format_RGB32).scaled(shot.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-QRegion ScalingTest::exactArea(const QWidget *window) const
+QRegion ScalingTest::textArea(const QWidget *window) const
 {
-    QRegion area(QRect({}, window->size() * scale));
+    QRegion area;
     if (scale == 1)
         return area;
     const auto widgets = window->findChildren<QWidget *>();
     for (const QWidget *widget : widgets) {
         if (widget->isVisible() && (qobject_cast<const TLabel *>(widget) || qobject_cast<const QLineEdit *>(widget))) {
             const QRect inWindow(widget->mapTo(window, QPoint()), widget->size());
-            area -= QRect(inWindow.topLeft() * scale, inWindow.size() * scale);
+            area += QRect(inWindow.topLeft() * scale, inWindow.size() * scale);
         }
     }
     return area;
@@ -99,25 +100,20 @@ QRegion ScalingTest::exactArea(const QWidget *window) const
 
 // The first place where the screen and the enlarged screenshot differ, or
 // an empty string.
-static QString firstDifference(const QImage &shown, const QImage &wanted, const QRegion &area)
+static QString firstDifference(const QImage &shown, const QImage &wanted, const QRegion &skipped)
 {
     if (shown.size() != wanted.size())
         return QStringLiteral("the window shows %1×%2 pixels, not %3×%4")
             .arg(shown.width()).arg(shown.height()).arg(wanted.width()).arg(wanted.height());
-    for (const QRect &rect : area) {
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
-            const auto *b = reinterpret_cast<const QRgb *>(wanted.constScanLine(y));
-            for (int x = rect.left(); x <= rect.right(); ++x) {
-                if (a[x] != b[x])
-                    return QStringLiteral("at %1,%2 the screen has #%3, the screenshot #%4")
-                        .arg(x).arg(y)
-                        .arg(a[x] & 0xffffff, 6, 16, QLatin1Char('0'))
-                        .arg(b[x] & 0xffffff, 6, 16, QLatin1Char('0'));
-            }
-        }
-    }
-    return {};
+    const QList<QPoint> differences = GameFixture::differences(shown, wanted, skipped);
+    if (differences.isEmpty())
+        return {};
+    const QPoint at = differences.first();
+    return QStringLiteral("at %1,%2 the screen has #%3, the screenshot #%4; %5 pixels differ")
+        .arg(at.x()).arg(at.y())
+        .arg(shown.pixel(at) & 0xffffff, 6, 16, QLatin1Char('0'))
+        .arg(wanted.pixel(at) & 0xffffff, 6, 16, QLatin1Char('0'))
+        .arg(differences.size());
 }
 
 void ScalingTest::check(QWidget *window, const char *screen)
@@ -129,7 +125,7 @@ void ScalingTest::check(QWidget *window, const char *screen)
     // The X server shows what was painted once the game has flushed it.
     QString difference;
     const auto same = [&] {
-        difference = firstDifference(onScreen(window), wanted, exactArea(window));
+        difference = firstDifference(onScreen(window), wanted, textArea(window));
         return difference.isEmpty();
     };
     QTRY_VERIFY2(same(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(screen), difference)));
@@ -144,16 +140,16 @@ void ScalingTest::screens()
     index->show();
     check(index, "01-title.png");
 
-    PlayerInput::click(index->batdau);
+    GameFixture::walk(GameFixture::Screen::Title, GameFixture::Screen::HeroChoice);
     QVERIFY(index->nhanvat->isVisible());
     check(index, "02-hero-boy.png");
 
-    PlayerInput::click(index->nhanvat);
+    GameFixture::walk(GameFixture::Screen::HeroChoice, GameFixture::Screen::Menu);
     QTest::mouseMove(index, index->bai2->geometry().center());
     QVERIFY(index->bai2->isVisible());
     check(index, "04-menu.png");
 
-    PlayerInput::click(index->bai2);
+    GameFixture::walk(GameFixture::Screen::Menu, GameFixture::Screen::Lesson);
     Tbai2 *lesson = baihoc2::bai2;
     QTest::mouseMove(lesson, {10, 10});
     check(lesson, "06-lesson.png");

@@ -16,6 +16,8 @@
 
 namespace {
 
+using Screen = GameFixture::Screen;
+
 const QColor olive(128, 128, 0);
 const QColor silver(192, 192, 192);
 
@@ -53,10 +55,7 @@ void stepAsideForLesson()
 
 void openLesson()
 {
-    PlayerInput::click(main_window::index->batdau);
-    PlayerInput::click(main_window::index->nhanvat);
-    PlayerInput::click(main_window::index->bai2);
-    QVERIFY(QTest::qWaitForWindowExposed(baihoc2::bai2));
+    GameFixture::walk(Screen::Title, Screen::Lesson);
     stepAsideForLesson();
 }
 
@@ -155,12 +154,12 @@ void SoakTest::playThrough()
     const QPoint indexBackground(50, 50);
     QCOMPARE(seenAt(index, indexBackground), GameFixture::colorOf("img.bmp"));
 
-    PlayerInput::click(index->batdau);
+    GameFixture::walk(Screen::Title, Screen::HeroChoice);
     QCOMPARE(seenAt(index, indexBackground), GameFixture::colorOf("chonnv.bmp"));
     QCOMPARE(seenAt(index, index->nhanvat->geometry().center()),
              GameFixture::colorOf(qPrintable(heroPicture)));
 
-    PlayerInput::click(index->nhanvat);
+    GameFixture::walk(Screen::HeroChoice, Screen::Menu);
     QCOMPARE(seenAt(index, indexBackground), GameFixture::colorOf("img_2.bmp"));
     QCOMPARE(index->ten->caption(), heroCaption);
 
@@ -172,15 +171,15 @@ void SoakTest::playThrough()
     QTest::mouseMove(index, lessonEntry);
     QCOMPARE(seenAt(index, introEntry), silver);
     QCOMPARE(seenAt(index, lessonEntry), olive);
-    QCOMPARE(index->thongtin->caption(), QStringLiteral("Bài học đầu tiên : cấu trúc chương trình PASCAL"));
+    QCOMPARE(index->thongtin->caption(),
+             QString::fromUtf8(Tindex::description.rowOf(&Tindex::bai2)->accessibleDescription));
     QTest::mouseMove(index, indexBackground);
     QCOMPARE(seenAt(index, lessonEntry), silver);
 
     PlayerInput::click(index->gioithieu);
     QVERIFY(QTest::qWaitForWindowExposed(baihoc1::bai1));
-    PlayerInput::click(index->bai2);
+    GameFixture::walk(Screen::Menu, Screen::Lesson);
     Tbai2 *lesson = baihoc2::bai2;
-    QVERIFY(QTest::qWaitForWindowExposed(lesson));
     const QPoint lessonBackground(400, 300);
     QCOMPARE(seenAt(lesson, lessonBackground), GameFixture::colorOf("nen1.bmp"));
     stepAsideForLesson();
@@ -196,7 +195,7 @@ void SoakTest::playThrough()
     QCOMPARE(seenAt(lesson, board), GameFixture::colorOf("bxh.bmp"));
 
     PlayerInput::click(lesson->choigame);
-    QCOMPARE(lesson->size(), QSize(823, 500));
+    QCOMPARE(lesson->size(), Tbai2::phoneClientSize);
     QCOMPARE(seenAt(lesson, lessonBackground), GameFixture::colorOf("dienthoai.png"));
     QTest::mouseClick(lesson->nhapten.get(), Qt::LeftButton);
     QTest::keyClick(lesson->nhapten.get(), Qt::Key_A, Qt::ControlModifier);

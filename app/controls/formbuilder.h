@@ -46,6 +46,7 @@ private:
     static TEdit *buildEdit(Form *form, const EditRow<Form> &row)
     {
         auto *edit = new TEdit(form);
+        edit->setObjectName(QLatin1String(row.name));
         edit->setGeometry(row.bounds);
         applyFont(edit, row.font);
         edit->setText(QString::fromUtf8(row.text));
@@ -63,6 +64,7 @@ private:
     {
         auto *image = new TImage(form);
         form->*row.field = image;
+        image->setObjectName(QLatin1String(row.name));
         image->setGeometry(row.bounds);
         if (row.picture)
             image->setEmbeddedPicture(QString::fromUtf8(row.picture));
@@ -79,6 +81,7 @@ private:
     {
         auto *label = new TLabel(form);
         form->*row.field = label;
+        label->setObjectName(QLatin1String(row.name));
         label->setGeometry(row.bounds);
         applyFont(label, row.font);
         label->setTransparent(row.transparent);

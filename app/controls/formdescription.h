@@ -9,7 +9,6 @@
 #include <QAccessible>
 #include <QRect>
 
-#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -19,8 +18,9 @@ class TLabel;
 
 // A window as designed: its caption, place and client size, and its controls
 // in paint order (the first is painted first; an edit box lies above all).
-// Each row names the form's field that receives the control and the form's
-// methods bound to its events. FormBuilder turns a description into controls.
+// Each row names the form's field that receives the control, the control's
+// name (its objectName, the field's name) and the form's methods bound to
+// its events. FormBuilder turns a description into controls.
 
 template<class Form>
 using Handler = void (Form::*)();
@@ -29,6 +29,7 @@ template<class Form>
 struct ImageRow
 {
     TImage *Form::*field;
+    const char *name;
     QRect bounds;
     bool visible = false;
     const char *picture = nullptr; // an embedded picture, or none
@@ -44,6 +45,7 @@ template<class Form>
 struct LabelRow
 {
     TLabel *Form::*field;
+    const char *name;
     QRect bounds;
     bool visible = false;
     const char *caption = "";
@@ -65,6 +67,7 @@ template<class Form>
 struct EditRow
 {
     Deferred<TEdit> Form::*field;
+    const char *name;
     QRect bounds;
     bool visible = false;
     const char *text = "";
@@ -75,6 +78,18 @@ struct EditRow
 template<class Form>
 using ControlRow = std::variant<ImageRow<Form>, LabelRow<Form>, EditRow<Form>>;
 
+// The kind of row that describes a control held in a field of type Field.
+template<class Form, class Field>
+struct RowKind;
+template<class Form>
+struct RowKind<Form, TImage *> { using type = ImageRow<Form>; };
+template<class Form>
+struct RowKind<Form, TLabel *> { using type = LabelRow<Form>; };
+template<class Form>
+struct RowKind<Form, Deferred<TEdit>> { using type = EditRow<Form>; };
+template<class Form, class Field>
+using RowOf = typename RowKind<Form, Field>::type;
+
 template<class Form>
 struct FormDescription
 {
@@ -84,33 +99,31 @@ struct FormDescription
     Handler<Form> onCreate = nullptr;
     std::vector<ControlRow<Form>> controls;
 
+    // The row that describes the control in `field`, or nullptr.
+    template<class Field>
+    const RowOf<Form, Field> *rowOf(Field Form::*field) const
+    {
+        for (const ControlRow<Form> &row : controls) {
+            if (const auto *found = std::get_if<RowOf<Form, Field>>(&row); found && found->field == field)
+                return found;
+        }
+        return nullptr;
+    }
+
     // The designed place and size of a control, for whatever else must fit
     // it: its pictures, the art drawn around it.
     template<class Field>
     QRect boundsOf(Field Form::*field) const
     {
-        for (const ControlRow<Form> &row : controls) {
-            const QRect *found = std::visit(
-                [field](const auto &r) -> const QRect * {
-                    if constexpr (std::is_same_v<decltype(r.field), Field Form::*>)
-                        return r.field == field ? &r.bounds : nullptr;
-                    return nullptr;
-                },
-                row);
-            if (found)
-                return *found;
-        }
-        return {};
+        const auto *row = rowOf(field);
+        return row ? row->bounds : QRect();
     }
 
     // The built-in picture a picture control starts with, or nullptr.
     const char *pictureOf(TImage *Form::*field) const
     {
-        for (const ControlRow<Form> &row : controls) {
-            if (const auto *image = std::get_if<ImageRow<Form>>(&row); image && image->field == field)
-                return image->picture;
-        }
-        return nullptr;
+        const auto *row = rowOf(field);
+        return row ? row->picture : nullptr;
     }
 };
 

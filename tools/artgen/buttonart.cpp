@@ -57,7 +57,7 @@ void paintTrophy(QPainter &p, const QPointF &c, qreal r)
 }
 }
 
-QImage ButtonArt::start(const QSize &size)
+QImage ButtonArt::start(const QSize &size, const QString &text)
 {
     QImage out(size, QImage::Format_RGB32);
     out.fill(Palette::paper);
@@ -65,7 +65,6 @@ QImage ButtonArt::start(const QSize &size)
     const QRectF body(0, 0, size.width(), size.height());
     ArtKit::glossyButton(p, body, 13, Palette::redLight, Palette::redDark, Palette::redDeep);
 
-    const QString text = QStringLiteral("Chiến Thôi!");
     const QFont f = fittedFont(text, 22, size.width() - 30);
     ArtKit::shadowText(p, body.adjusted(0, 0, 0, -3), Qt::AlignCenter, text, f, Qt::white,
                        Palette::redDeep, {0, 2});

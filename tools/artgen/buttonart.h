@@ -12,7 +12,7 @@ class ButtonArt
 public:
     enum class Icon { Play, Trophy };
 
-    static QImage start(const QSize &size);
+    static QImage start(const QSize &size, const QString &text);
     static QImage lessonButton(const QImage &background, const QString &text, Icon icon, bool hover);
 };
 

@@ -25,9 +25,6 @@ namespace {
 using Kind = GameFile::Kind;
 using Icon = ButtonArt::Icon;
 
-const QString playText = QStringLiteral("Chơi game");
-const QString leaderboardText = QStringLiteral("bảng xếp hạng");
-
 // The screens the buttons and heroes are drawn over, drawn once.
 struct Backgrounds
 {
@@ -56,6 +53,14 @@ QString builtInFile(const FormDescription<Form> &description, TImage *Form::*fie
     return QStringLiteral("resources/") + name.mid(prefix.size());
 }
 
+// The words on a picture button: what a screen reader says for it.
+template<class Form>
+QString wordsOn(const FormDescription<Form> &description, TImage *Form::*field)
+{
+    const ImageRow<Form> *row = description.rowOf(field);
+    return row && row->accessibleName ? QString::fromUtf8(row->accessibleName) : QString();
+}
+
 QString sizeText(const QSize &size)
 {
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
@@ -67,6 +72,8 @@ QString drawGameFiles(ArtWriter &out, const Backgrounds &screens)
     const QRect hero = Tindex::description.boundsOf(&Tindex::nhanvat);
     const QRect play = Tbai2::description.boundsOf(&Tbai2::choigame);
     const QRect leaderboard = Tbai2::description.boundsOf(&Tbai2::bxh);
+    const QString playText = wordsOn(Tbai2::description, &Tbai2::choigame);
+    const QString leaderboardText = wordsOn(Tbai2::description, &Tbai2::bxh);
     const auto &chooser = screens.chooser;
     const auto &lesson = screens.lesson;
     const std::map<std::string_view, std::function<QImage(const QSize &)>> pictures = {
@@ -140,11 +147,14 @@ QString drawBuiltIn(ArtWriter &out, const Backgrounds &screens)
     const auto &lesson = screens.lesson;
     const auto &index = Tindex::description;
     const auto &bai2 = Tbai2::description;
+    const QString playText = wordsOn(bai2, &Tbai2::choigame);
+    const QString leaderboardText = wordsOn(bai2, &Tbai2::bxh);
     // Each picture under the name its window's description gives it; the
     // lesson's go button shows the start button of the main window.
     const std::pair<QString, std::function<QImage()>> pictures[] = {
         {builtInFile(index, &Tindex::nen), [] { return ScreenArt::windowBackground(); }},
-        {builtInFile(index, &Tindex::batdau), [&] { return ButtonArt::start(start.size()); }},
+        {builtInFile(index, &Tindex::batdau), [&] {
+             return ButtonArt::start(start.size(), wordsOn(index, &Tindex::batdau)); }},
         {builtInFile(index, &Tindex::taonv), [&] {
              return HeroArt::createHeroPicture(chooser.copy(QRect(createHero.topLeft(), createHeroPicture)),
                                                createHero.size()); }},

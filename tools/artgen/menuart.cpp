@@ -11,15 +11,22 @@
 using Face = ArtKit::Face;
 
 namespace {
-// A dark slot under each lesson entry, with its caption on the chalk beneath.
+// The first line of an entry's caption, for the chalk beneath it.
+QString firstLineOf(TLabel *Tindex::*entry)
+{
+    return QString::fromUtf8(Tindex::description.rowOf(entry)->caption).section(QStringLiteral("\r\n"), 0, 0);
+}
+
+// A dark slot under each lesson entry, with the first line of its caption on
+// the chalk beneath.
 void lessonBoard(QPainter &p)
 {
     const struct {
         QRect entry;
         QString caption;
     } entries[] = {
-        {Tindex::description.boundsOf(&Tindex::gioithieu), QStringLiteral("Giới thiệu")},
-        {Tindex::description.boundsOf(&Tindex::bai2), QStringLiteral("Bài 1")},
+        {Tindex::description.boundsOf(&Tindex::gioithieu), firstLineOf(&Tindex::gioithieu)},
+        {Tindex::description.boundsOf(&Tindex::bai2), firstLineOf(&Tindex::bai2)},
     };
     QRectF slots;
     for (const auto &entry : entries)
@@ -177,11 +184,11 @@ QImage MenuArt::menu()
     QImage out = ArtKit::canvas(ScreenArt::size());
     QPainter p(&out);
     ArtKit::nightSky(p, out.rect(), 31, 110);
-    ArtKit::pixelHills(p, QRectF(0, 480, 1069, 50), 13, Palette::violet, QColor(30, 22, 62));
+    ArtKit::pixelHills(p, ScreenArt::band(480, 50), 13, Palette::violet, QColor(30, 22, 62));
     p.setRenderHint(QPainter::Antialiasing);
 
-    ArtKit::heading(p, QStringLiteral("Bảng chọn bài học"), 56, 534, 84);
-    ArtKit::shadowText(p, QRectF(0, 100, 1069, 28), Qt::AlignCenter,
+    ArtKit::heading(p, QStringLiteral("Bảng chọn bài học"), 56, ScreenArt::centreX(), 84);
+    ArtKit::shadowText(p, ScreenArt::band(100, 28), Qt::AlignCenter,
                        QStringLiteral("Chọn một bài để bắt đầu hành trình"),
                        ArtKit::font(Face::Sans, 17), Palette::cream, Palette::ink);
 

@@ -49,6 +49,16 @@ QSize ScreenArt::size()
     return Tindex::description.boundsOf(&Tindex::nen).size();
 }
 
+QRectF ScreenArt::band(qreal top, qreal height)
+{
+    return QRectF(0, top, size().width(), height);
+}
+
+qreal ScreenArt::centreX()
+{
+    return size().width() / 2;
+}
+
 QImage ScreenArt::windowBackground()
 {
     QImage out = ArtKit::canvas(size());
@@ -88,19 +98,19 @@ QImage ScreenArt::title()
     QPainter p(&out);
     ArtKit::nightSky(p, out.rect(), 11, 170);
     p.setRenderHint(QPainter::Antialiasing);
-    ArtKit::glow(p, {534, 150}, 420, QColor(110, 70, 190, 110));
-    ArtKit::glow(p, {534, 140}, 200, QColor(255, 200, 120, 40));
+    ArtKit::glow(p, {centreX(), 150}, 420, QColor(110, 70, 190, 110));
+    ArtKit::glow(p, {centreX(), 140}, 200, QColor(255, 200, 120, 40));
 
-    ArtKit::pixelHills(p, QRectF(0, 396, 1069, 96), 3, Palette::violet, QColor(34, 25, 70));
-    ArtKit::pixelHills(p, QRectF(0, 526, 1069, 16), 5, Palette::goldDark, QColor(18, 14, 40));
+    ArtKit::pixelHills(p, band(396, 96), 3, Palette::violet, QColor(34, 25, 70));
+    ArtKit::pixelHills(p, band(526, 16), 5, Palette::goldDark, QColor(18, 14, 40));
 
-    ArtKit::heading(p, QStringLiteral("HỌC LẬP TRÌNH"), 88, 534, 172);
+    ArtKit::heading(p, QStringLiteral("HỌC LẬP TRÌNH"), 88, centreX(), 172);
     const QRectF band(344, 214, 380, 54);
     ArtKit::ribbon(p, band, Palette::red);
     ArtKit::shadowText(p, band, Qt::AlignCenter, QStringLiteral("Hành trình Pascal"),
                        ArtKit::font(Face::SansBold, 30), Palette::cream, Palette::redDeep);
 
-    ArtKit::codeChip(p, {534, 330}, QStringLiteral("writeln('Xin chào');"), 0, 20);
+    ArtKit::codeChip(p, {centreX(), 330}, QStringLiteral("writeln('Xin chào');"), 0, 20);
     ArtKit::codeChip(p, {352, 400}, QStringLiteral("begin"), -8);
     ArtKit::codeChip(p, {716, 400}, QStringLiteral("end."), 7);
     ArtKit::codeChip(p, {178, 258}, QStringLiteral("program HocPascal;"), -5);
@@ -134,11 +144,11 @@ QImage ScreenArt::heroChoice()
     QImage out = ArtKit::canvas(size());
     QPainter p(&out);
     ArtKit::nightSky(p, out.rect(), 21, 130);
-    ArtKit::pixelHills(p, QRectF(0, 460, 1069, 70), 9, Palette::violet, QColor(30, 22, 62));
+    ArtKit::pixelHills(p, band(460, 70), 9, Palette::violet, QColor(30, 22, 62));
     p.setRenderHint(QPainter::Antialiasing);
 
-    ArtKit::heading(p, QStringLiteral("Chọn nhân vật"), 62, 534, 88);
-    ArtKit::shadowText(p, QRectF(0, 104, 1069, 30), Qt::AlignCenter,
+    ArtKit::heading(p, QStringLiteral("Chọn nhân vật"), 62, centreX(), 88);
+    ArtKit::shadowText(p, band(104, 30), Qt::AlignCenter,
                        QStringLiteral("Hãy chọn người bạn đồng hành trên hành trình Pascal"),
                        ArtKit::font(Face::Sans, 18), Palette::cream, Palette::ink);
 
@@ -177,7 +187,7 @@ QImage ScreenArt::heroChoice()
     for (const QPointF &star : {QPointF(400, 280), QPointF(640, 420), QPointF(90, 60), QPointF(980, 60)})
         ArtKit::sparkle(p, star, 8, Palette::goldLight);
 
-    ArtKit::shadowText(p, QRectF(0, 536, 1069, 28), Qt::AlignCenter,
+    ArtKit::shadowText(p, band(536, 28), Qt::AlignCenter,
                        QStringLiteral("Nhấn vào một thẻ để chọn"), ArtKit::font(Face::SansBold, 16),
                        Palette::goldLight, Palette::ink);
     return out;

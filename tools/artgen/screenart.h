@@ -3,6 +3,7 @@
 #define SCREENART_H
 
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 
 // The main window's full backgrounds before the menu: title and hero choice. The places of
@@ -11,6 +12,10 @@ class ScreenArt
 {
 public:
     static QSize size();
+    // A band across the whole width, for hills and centred lines of text.
+    static QRectF band(qreal top, qreal height);
+    // The middle of the width, in whole pixels, where headings stand.
+    static qreal centreX();
 
     static QImage windowBackground();
     static QImage title();

@@ -14,6 +14,7 @@ const FormDescription<Tbai1> Tbai1::description = {
     .controls = {
         ImageRow<Tbai1>{
             .field = &Tbai1::Image1,
+            .name = "Image1",
             .bounds = {0, 0, 863, 468},
             .visible = true,
             .accessibleName = "Giới thiệu",

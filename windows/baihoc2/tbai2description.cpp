@@ -12,6 +12,7 @@ const FormDescription<Tbai2> Tbai2::description = {
     .controls = {
         ImageRow<Tbai2>{
             .field = &Tbai2::nen,
+            .name = "nen",
             .bounds = {0, 0, 1000, 608},
             .visible = true,
             .picture = ":/pictures/bai2_nen.png",
@@ -20,6 +21,7 @@ const FormDescription<Tbai2> Tbai2::description = {
         },
         ImageRow<Tbai2>{
             .field = &Tbai2::choigame,
+            .name = "choigame",
             .bounds = {776, 48, 202, 55},
             .visible = true,
             .picture = ":/pictures/choigame.bmp",
@@ -31,6 +33,7 @@ const FormDescription<Tbai2> Tbai2::description = {
         },
         ImageRow<Tbai2>{
             .field = &Tbai2::bxh,
+            .name = "bxh",
             .bounds = {776, 192, 202, 55},
             .visible = true,
             .picture = ":/pictures/bxh.bmp",
@@ -42,6 +45,7 @@ const FormDescription<Tbai2> Tbai2::description = {
         },
         EditRow<Tbai2>{
             .field = &Tbai2::nhapten,
+            .name = "nhapten",
             .bounds = {248, 152, 344, 32},
             .text = "Nhập tên bạn gái cậu vào đây vào đây",
             .font = {"Tahoma", 19, clBlack},
@@ -49,6 +53,7 @@ const FormDescription<Tbai2> Tbai2::description = {
         },
         ImageRow<Tbai2>{
             .field = &Tbai2::choi,
+            .name = "choi",
             .bounds = {320, 384, 192, 48},
             .picture = ":/pictures/batdau.bmp",
             .onClick = &Tbai2::choiClick,
@@ -57,6 +62,7 @@ const FormDescription<Tbai2> Tbai2::description = {
         },
         LabelRow<Tbai2>{
             .field = &Tbai2::cauhoi,
+            .name = "cauhoi",
             .bounds = {232, 96, 368, 56},
             .caption = "hêhhehsohfuiosdfhiosfhosdhfjksfhjshdjfhsjdfhsjfhasjfhsjdfhjsdhfjs",
             .transparent = false,
@@ -66,11 +72,13 @@ const FormDescription<Tbai2> Tbai2::description = {
         },
         LabelRow<Tbai2>{
             .field = &Tbai2::tennv,
+            .name = "tennv",
             .bounds = {144, 192, 55, 13},
             .caption = "kimobaravu",
         },
         LabelRow<Tbai2>{
             .field = &Tbai2::diemnv,
+            .name = "diemnv",
             .bounds = {144, 208, 42, 13},
             .caption = "1919109",
         },

@@ -50,7 +50,7 @@ void Tindex::nhanvatClick()
 void Tindex::gioithieuMouseEnter()
 {
     gioithieu->setColor(clOlive);
-    thongtin->setCaption(QStringLiteral("Giới Thiệu Cơ bản về lâp trình và ngôn ngữ pascal"));
+    thongtin->setCaption(gioithieu->accessibleDescription());
 }
 
 void Tindex::gioithieuMouseLeave()
@@ -66,7 +66,7 @@ void Tindex::gioithieuClick()
 void Tindex::bai2MouseEnter()
 {
     bai2->setColor(clOlive);
-    thongtin->setCaption(QStringLiteral("Bài học đầu tiên : cấu trúc chương trình PASCAL"));
+    thongtin->setCaption(bai2->accessibleDescription());
 }
 
 void Tindex::bai2MouseLeave()

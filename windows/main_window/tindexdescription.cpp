@@ -15,6 +15,7 @@ const FormDescription<Tindex> Tindex::description = {
     .controls = {
         ImageRow<Tindex>{
             .field = &Tindex::nen,
+            .name = "nen",
             .bounds = {0, -1, 1069, 590},
             .picture = ":/pictures/index_nen.bmp",
             .autoSize = true,
@@ -23,6 +24,7 @@ const FormDescription<Tindex> Tindex::description = {
         },
         ImageRow<Tindex>{
             .field = &Tindex::batdau,
+            .name = "batdau",
             .bounds = {424, 480, 180, 46},
             .picture = ":/pictures/batdau.bmp",
             .onClick = &Tindex::batdauClick,
@@ -31,6 +33,7 @@ const FormDescription<Tindex> Tindex::description = {
         },
         ImageRow<Tindex>{
             .field = &Tindex::nhanvat,
+            .name = "nhanvat",
             .bounds = {152, 200, 174, 296},
             .onClick = &Tindex::nhanvatClick,
             .accessibleName = "Nhân vật",
@@ -38,6 +41,7 @@ const FormDescription<Tindex> Tindex::description = {
         },
         ImageRow<Tindex>{
             .field = &Tindex::taonv,
+            .name = "taonv",
             .bounds = {712, 208, 210, 288},
             .picture = ":/pictures/taonv.bmp",
             .onClick = &Tindex::taonvClick,
@@ -46,18 +50,21 @@ const FormDescription<Tindex> Tindex::description = {
         },
         LabelRow<Tindex>{
             .field = &Tindex::ten,
+            .name = "ten",
             .bounds = {616, 200, 36, 16},
             .caption = "Tên là",
             .font = {"Tahoma", 13, clYellow},
         },
         LabelRow<Tindex>{
             .field = &Tindex::lv,
+            .name = "lv",
             .bounds = {616, 216, 31, 24},
             .caption = "livờ",
             .font = {"Tahoma", 20, clYellow},
         },
         LabelRow<Tindex>{
             .field = &Tindex::thongtin,
+            .name = "thongtin",
             .bounds = {616, 264, 256, 224},
             .caption = "Thông Tin",
             .font = {"Tahoma", 19, clWhite},
@@ -66,6 +73,7 @@ const FormDescription<Tindex> Tindex::description = {
         },
         LabelRow<Tindex>{
             .field = &Tindex::thoat,
+            .name = "thoat",
             .bounds = {920, 552, 131, 29},
             .caption = "Thoát Game",
             .font = {"Tahoma", 24, clBlack},
@@ -76,6 +84,7 @@ const FormDescription<Tindex> Tindex::description = {
         },
         LabelRow<Tindex>{
             .field = &Tindex::gioithieu,
+            .name = "gioithieu",
             .bounds = {192, 200, 56, 53},
             .caption = "Giới thiệu\r\nPascal",
             .font = {"Tahoma", 15, clMaroon},
@@ -91,6 +100,7 @@ const FormDescription<Tindex> Tindex::description = {
         },
         LabelRow<Tindex>{
             .field = &Tindex::bai2,
+            .name = "bai2",
             .bounds = {260, 200, 56, 53},
             .caption = "Bài 1",
             .transparent = false,
