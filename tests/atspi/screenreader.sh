@@ -13,7 +13,7 @@ program=$2
 assets=$3
 launcher=/usr/libexec/at-spi-bus-launcher
 
-for tool in Xvfb openbox dbus-daemon dbus-send "$launcher"; do
+for tool in Xvfb openbox xprop dbus-daemon dbus-send "$launcher"; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 # Debian's pyatspi is for Debian's own Python, which a python3 of a
@@ -72,9 +72,12 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
     string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
 
 # A window manager, which activates a window as it opens, as a desktop does.
+# It is up once it names its check window on the root window.
 openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+pids+=("$!")
+wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for _ in $(seq 200); do wm_up && break; sleep 0.05; done
+wm_up || { echo "the window manager did not start"; exit 1; }
 
 unset QT_QPA_PLATFORM
 "$python" "$here/$script" "$program" "$assets"

@@ -50,10 +50,7 @@ echo "client area $(designed index.client) at $client_x,$client_y"
 play_to_hero_choice
 
 xdotool mousemove $(at index.nhanvat "$client_x" "$client_y") click 1
-sleep 1
-import -window root -crop "${client_w}x${client_h}+${client_x}+${client_y}" +repage "$shots/menu.png"
-[ "$(differing 04-menu.png)" -lt $((client_w * client_h / 50)) ] || fail "the menu is not shown"
-echo "ok: the menu screen is shown (saved as $shots/menu.png)"
+expect_screen menu 04-menu.png
 menu_x=$client_x
 menu_y=$client_y
 
