@@ -30,7 +30,7 @@ done
 "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 \
     || { cat "$work/cpack.log"; fail "cpack did not build the package"; }
 debs=("$work"/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package, found: ${debs[*]}"
+{ [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ]; } || fail "expected one package, found: ${debs[*]}"
 deb=${debs[0]}
 
 lintian --fail-on none "$deb" >"$work/lintian.log" 2>&1 \
@@ -106,6 +106,7 @@ done
 # a stand-in program reports where and with what it was started.
 cp -a "$root" "$work/moved"
 standin="$work/moved/$program"
+# shellcheck disable=SC2016 # the stand-in expands "$a" when it runs
 printf '#!/bin/sh\npwd\nfor a; do printf "%%s\\n" "$a"; done\n' >"$standin"
 ln -s "$work/moved/usr/bin/hoclaptrinh" "$work/link"
 data="$work/moved/usr/share/hoclaptrinh"
@@ -180,7 +181,7 @@ done < <(cd "$source/assets" && find img data -type f)
 status=0
 refused=$(XDG_CONFIG_HOME="$work/config" "$root/usr/bin/hoclaptrinh-lop" --lang en hero "$root/usr/share/hoclaptrinh" \
     An trai 1 2>&1) || status=$?
-[ "$status" = 2 ] && grep -q "belongs to the installed game" <<<"$refused" \
+{ [ "$status" = 2 ] && grep -q "belongs to the installed game" <<<"$refused"; } \
     || fail "the installed tool wrote into the installed game (status $status): $refused"
 
 # validate-tree also checks that the metainfo's desktop id names a real entry.
@@ -197,7 +198,7 @@ grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metainfo has n
 if grep -q 'xml:lang="en"' "$metainfo"; then
     fail "the metainfo tags English text as a translation: $(grep 'xml:lang="en"' "$metainfo")"
 fi
-grep -q '<summary xml:lang="vi">' "$metainfo" && grep -q '<p xml:lang="vi">' "$metainfo" \
+{ grep -q '<summary xml:lang="vi">' "$metainfo" && grep -q '<p xml:lang="vi">' "$metainfo"; } \
     || fail "the metainfo lacks a Vietnamese summary or description"
 grep -o '<image[^>]*>[^<]*</image>' "$metainfo" | sed -E 's|.*/([^/<]+)</image>|\1|' >"$work/shots"
 [ -s "$work/shots" ] || fail "the metainfo has no screenshots"

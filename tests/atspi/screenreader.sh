@@ -42,13 +42,13 @@ work=$(mktemp -d)
 trap stop EXIT
 
 exec 3< <(Xvfb -displayfd 1 -screen 0 1400x900x24 -nolisten tcp 2>/dev/null)
-pids+=($!)
+pids+=("$!")
 read -r -t 20 display <&3 || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$display"
 
 # A session bus of our own, forgetting the caller's.
 dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$work/address" &
-pids+=($!)
+pids+=("$!")
 for _ in $(seq 100); do [ -s "$work/address" ] && break; sleep 0.05; done
 [ -s "$work/address" ] || { echo "the session bus did not start"; exit 1; }
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/address")
@@ -59,7 +59,7 @@ export NO_AT_BRIDGE=0 GSETTINGS_BACKEND=memory HOME="$work"
 # The accessibility bus; its registry starts with it.
 "$launcher" --launch-immediately &
 launcherpid=$!
-pids+=($launcherpid)
+pids+=("$launcherpid")
 # Asked too early, the session bus would start a second one.
 for _ in $(seq 200); do
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
