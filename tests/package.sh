@@ -61,9 +61,12 @@ expected=("$program" usr/bin/hoclaptrinh usr/bin/hoclaptrinh-assetcheck usr/bin/
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/hoclaptrinh.png")
 done
+# The game's pictures and hero, which the loops below compare one by one.
+assets=$(cd "$source/assets" && find img data -type f | LC_ALL=C sort)
+[ -n "$assets" ] || fail "found no pictures or hero in $source/assets"
 while IFS= read -r file; do
     expected+=("usr/share/hoclaptrinh/$file")
-done < <(cd "$source/assets" && find img data -type f | sort)
+done <<<"$assets"
 
 # dpkg-deb -c: permissions, owner, size, date, time, ./path
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $1, $6 }' | sort -k2 >"$work/contents"
@@ -77,7 +80,7 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 while IFS= read -r file; do
     cmp -s "$source/assets/$file" "$root/usr/share/hoclaptrinh/$file" || fail "$file differs from assets/$file"
-done < <(cd "$source/assets" && find img data -type f)
+done <<<"$assets"
 
 # Every library the program links must come from a package in Depends, as
 # dpkg-shlibdeps works them out; the fonts are not linked and listed apart.
@@ -177,7 +180,7 @@ made=$(XDG_CONFIG_HOME="$work/config" "$root/usr/bin/hoclaptrinh-lop" --lang en 
 grep -qx "Ready for pupils." <<<"$made" || fail "the installed tool's class folder is not ready: $made"
 while IFS= read -r file; do
     cmp -s "$root/usr/share/hoclaptrinh/$file" "$classes/Lớp 6A/$file" || fail "the class folder's $file is not the installed one"
-done < <(cd "$source/assets" && find img data -type f)
+done <<<"$assets"
 status=0
 refused=$(XDG_CONFIG_HOME="$work/config" "$root/usr/bin/hoclaptrinh-lop" --lang en hero "$root/usr/share/hoclaptrinh" \
     An trai 1 2>&1) || status=$?
