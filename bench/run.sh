@@ -57,7 +57,7 @@ rounds=9
 tags=$("$bench/swapbench" -datatags 2>>"$log")
 pictures=$(echo "$tags" | awk '$2 == "swap" && $4 == "control" { print $3 }')
 bitmaps=$(echo "$tags" | awk '$2 == "swap" && $4 == "decoder" { print $3 }')
-for round in $(seq "$rounds"); do
+for _ in $(seq "$rounds"); do
     for picture in $pictures; do
         for how in control QImage decoder; do
             echo "$tags" | grep -qxF "SwapBench swap $picture $how" || continue
@@ -84,6 +84,8 @@ for picture in $bitmaps; do
     }'
 done
 
-"$bench/hoverbench" 2>>"$log"
-"$bench/readbench" 2>>"$log"
-"$bench/fitbench" 2>>"$log"
+{
+    "$bench/hoverbench"
+    "$bench/readbench"
+    "$bench/fitbench"
+} 2>>"$log"

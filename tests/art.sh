@@ -31,6 +31,10 @@ list() {
 }
 
 status=0
+if [[ -z $(list "$drawn/pictures") ]]; then
+    echo "artgen drew no pictures"
+    status=1
+fi
 if ! diff <(list "$source") <(list "$drawn/pictures") > "$drawn/files.diff"; then
     echo "The committed pictures (<) and the drawn ones (>) are not the same files:"
     cat "$drawn/files.diff"

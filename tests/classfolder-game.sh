@@ -38,7 +38,7 @@ run_tool create "$work/classes" "Lớp 6A" >/dev/null
 run_tool picture "$work/classes/Lớp 6A" img.bmp "$work/photo.jpg" >/dev/null
 run_tool shortcut "$work/classes/Lớp 6A" >/dev/null
 entries=("$HOME"/.local/share/applications/hoclaptrinh-lop-*.desktop)
-[ ${#entries[@]} = 1 ] && [ -f "${entries[0]}" ] || fail "no desktop entry: ${entries[*]}"
+{ [ ${#entries[@]} = 1 ] && [ -f "${entries[0]}" ]; } || fail "no desktop entry: ${entries[*]}"
 key() { sed -n "s/^$1=//p" "${entries[0]}"; }
 folder=$(key Path)
 program=$(key Exec)

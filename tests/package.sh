@@ -30,7 +30,7 @@ done
 "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 \
     || { cat "$work/cpack.log"; fail "cpack did not build the package"; }
 debs=("$work"/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package, found: ${debs[*]}"
+{ [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ]; } || fail "expected one package, found: ${debs[*]}"
 deb=${debs[0]}
 
 lintian --fail-on none "$deb" >"$work/lintian.log" 2>&1 \
@@ -61,9 +61,12 @@ expected=("$program" usr/bin/hoclaptrinh usr/bin/hoclaptrinh-assetcheck usr/bin/
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/hoclaptrinh.png")
 done
+# The game's pictures and hero, which the loops below compare one by one.
+assets=$(cd "$source/assets" && find img data -type f | LC_ALL=C sort)
+[ -n "$assets" ] || fail "found no pictures or hero in $source/assets"
 while IFS= read -r file; do
     expected+=("usr/share/hoclaptrinh/$file")
-done < <(cd "$source/assets" && find img data -type f | sort)
+done <<<"$assets"
 
 # dpkg-deb -c: permissions, owner, size, date, time, ./path
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $1, $6 }' | sort -k2 >"$work/contents"
@@ -77,7 +80,7 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 while IFS= read -r file; do
     cmp -s "$source/assets/$file" "$root/usr/share/hoclaptrinh/$file" || fail "$file differs from assets/$file"
-done < <(cd "$source/assets" && find img data -type f)
+done <<<"$assets"
 
 # Every library the program links must come from a package in Depends, as
 # dpkg-shlibdeps works them out; the fonts are not linked and listed apart.
@@ -106,6 +109,7 @@ done
 # a stand-in program reports where and with what it was started.
 cp -a "$root" "$work/moved"
 standin="$work/moved/$program"
+# shellcheck disable=SC2016 # the stand-in expands "$a" when it runs
 printf '#!/bin/sh\npwd\nfor a; do printf "%%s\\n" "$a"; done\n' >"$standin"
 ln -s "$work/moved/usr/bin/hoclaptrinh" "$work/link"
 data="$work/moved/usr/share/hoclaptrinh"
@@ -176,11 +180,11 @@ made=$(XDG_CONFIG_HOME="$work/config" "$root/usr/bin/hoclaptrinh-lop" --lang en 
 grep -qx "Ready for pupils." <<<"$made" || fail "the installed tool's class folder is not ready: $made"
 while IFS= read -r file; do
     cmp -s "$root/usr/share/hoclaptrinh/$file" "$classes/Lớp 6A/$file" || fail "the class folder's $file is not the installed one"
-done < <(cd "$source/assets" && find img data -type f)
+done <<<"$assets"
 status=0
 refused=$(XDG_CONFIG_HOME="$work/config" "$root/usr/bin/hoclaptrinh-lop" --lang en hero "$root/usr/share/hoclaptrinh" \
     An trai 1 2>&1) || status=$?
-[ "$status" = 2 ] && grep -q "belongs to the installed game" <<<"$refused" \
+{ [ "$status" = 2 ] && grep -q "belongs to the installed game" <<<"$refused"; } \
     || fail "the installed tool wrote into the installed game (status $status): $refused"
 
 # validate-tree also checks that the metainfo's desktop id names a real entry.
@@ -197,7 +201,7 @@ grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metainfo has n
 if grep -q 'xml:lang="en"' "$metainfo"; then
     fail "the metainfo tags English text as a translation: $(grep 'xml:lang="en"' "$metainfo")"
 fi
-grep -q '<summary xml:lang="vi">' "$metainfo" && grep -q '<p xml:lang="vi">' "$metainfo" \
+{ grep -q '<summary xml:lang="vi">' "$metainfo" && grep -q '<p xml:lang="vi">' "$metainfo"; } \
     || fail "the metainfo lacks a Vietnamese summary or description"
 grep -o '<image[^>]*>[^<]*</image>' "$metainfo" | sed -E 's|.*/([^/<]+)</image>|\1|' >"$work/shots"
 [ -s "$work/shots" ] || fail "the metainfo has no screenshots"

@@ -13,7 +13,7 @@ cp "$source/run-game.sh" "$work/"
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/run-game.sh" >"$work/out" 2>&1 || status=$?
 [ "$status" -ne 0 ] || { echo "FAIL: run-game.sh without a display ended with status 0"; exit 1; }
-[ "$(wc -l <"$work/out")" -eq 1 ] && grep -q "needs a graphical session" "$work/out" \
+{ [ "$(wc -l <"$work/out")" -eq 1 ] && grep -q "needs a graphical session" "$work/out"; } \
     || { echo "FAIL: run-game.sh said:"; cat "$work/out"; exit 1; }
 [ ! -e "$work/build-game" ] || { echo "FAIL: run-game.sh built before it checked the display"; exit 1; }
 echo "ok: $(cat "$work/out")"

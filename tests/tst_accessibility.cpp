@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
+#include "formdescription.h"
 #include "gamefixture.h"
 #include "playerinput.h"
 #include "tbai1.h"
@@ -51,43 +52,94 @@ private Q_SLOTS:
     void windowsAndProgram();
 };
 
+namespace {
+
+// Builds the text boxes a window builds only when they are first used, so
+// that they are there to be checked, and says how many controls of each
+// kind the window's description lists.
+struct Listed
+{
+    int controls = 0; // pictures and labels
+    int edits = 0;
+};
+
+template<class Form>
+Listed buildLateControls(Form *window)
+{
+    Listed listed;
+    for (const ControlRow<Form> &row : Form::description.controls) {
+        if (const auto *edit = std::get_if<EditRow<Form>>(&row)) {
+            (window->*edit->field).get();
+            ++listed.edits;
+        } else {
+            ++listed.controls;
+        }
+    }
+    return listed;
+}
+
+struct Checked
+{
+    int buttons = 0;
+    int edits = 0;
+};
+
 // Every window has a name. Every control that takes a click is a named
 // button, but for a window's background, whose click does nothing: it is a
 // named picture, so that it is no Tab stop. Every other control is no
 // button, and every text box is a named editable text.
+template<class Form>
+void checkWindow(Form *window, Checked &checked)
+{
+    const Listed listed = buildLateControls(window);
+    const QString where = window->windowTitle();
+    QVERIFY2(!nameOf(window).isEmpty(), qPrintable(where));
+    int controls = 0;
+    for (TControl *control : window->template findChildren<TControl *>(Qt::FindDirectChildrenOnly)) {
+        const QString what = QStringLiteral("%1: %2 at %3,%4")
+                                 .arg(where, QString::fromLatin1(control->metaObject()->className()))
+                                 .arg(control->x()).arg(control->y());
+        const QAccessible::Role role = accessible(control)->role();
+        QVERIFY2(!nameOf(control).isEmpty(), qPrintable(what));
+        const bool background = control->geometry().contains(window->rect());
+        if (!control->onClick) {
+            QVERIFY2(role != QAccessible::Button, qPrintable(what));
+        } else if (background) {
+            QVERIFY2(role == QAccessible::Graphic, qPrintable(what));
+        } else {
+            QVERIFY2(role == QAccessible::Button, qPrintable(what));
+            QVERIFY2(control->actsAsButton(), qPrintable(what));
+            ++checked.buttons;
+        }
+        ++controls;
+    }
+    QCOMPARE(controls, listed.controls);
+    int edits = 0;
+    for (TEdit *edit : window->template findChildren<TEdit *>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(!nameOf(edit).isEmpty(), qPrintable(where));
+        QCOMPARE(accessible(edit)->role(), QAccessible::EditableText);
+        ++edits;
+    }
+    QCOMPARE(edits, listed.edits);
+    checked.edits += edits;
+}
+
+} // namespace
+
 void AccessibilityTest::everyControlSaysWhatItIs()
 {
     GameFixture game;
     game.start();
-    const QList<TForm *> windows = {main_window::index, baihoc1::bai1, baihoc2::bai2};
-    int buttons = 0;
-    for (TForm *window : windows) {
-        const QString where = window->windowTitle();
-        QVERIFY2(!nameOf(window).isEmpty(), qPrintable(where));
-        for (TControl *control : window->findChildren<TControl *>(Qt::FindDirectChildrenOnly)) {
-            const QString what = QStringLiteral("%1: %2 at %3,%4")
-                                     .arg(where, QString::fromLatin1(control->metaObject()->className()))
-                                     .arg(control->x()).arg(control->y());
-            const QAccessible::Role role = accessible(control)->role();
-            QVERIFY2(!nameOf(control).isEmpty(), qPrintable(what));
-            const bool background = control->geometry().contains(window->rect());
-            if (!control->onClick) {
-                QVERIFY2(role != QAccessible::Button, qPrintable(what));
-            } else if (background) {
-                QVERIFY2(role == QAccessible::Graphic, qPrintable(what));
-            } else {
-                QVERIFY2(role == QAccessible::Button, qPrintable(what));
-                QVERIFY2(control->actsAsButton(), qPrintable(what));
-                ++buttons;
-            }
-        }
-        for (TEdit *edit : window->findChildren<TEdit *>(Qt::FindDirectChildrenOnly)) {
-            QVERIFY2(!nameOf(edit).isEmpty(), qPrintable(where));
-            QCOMPARE(accessible(edit)->role(), QAccessible::EditableText);
-        }
-    }
-    // Not a count to keep: only that the rule met the game's buttons at all.
-    QVERIFY(buttons > 0);
+    Checked checked;
+    checkWindow(main_window::index, checked);
+    checkWindow(baihoc1::bai1, checked);
+    checkWindow(baihoc2::bai2, checked);
+    if (QTest::currentTestFailed())
+        return;
+    // Not a count to keep: only that the rules met the game's buttons and
+    // its text box at all.
+    QVERIFY(checked.buttons > 0);
+    QVERIFY(checked.edits > 0);
     QVERIFY(game.reporter.messages.isEmpty());
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bitmapdecoder.h"
+#include "bitmapreader.h"
 #include "bitmapwriter.h"
 
 #include <QDir>
@@ -9,7 +10,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace {
@@ -112,6 +115,29 @@ BitmapWriter masked(int headerSize, int bitsPerPixel, quint32 compression, QList
 
 const QList<quint32> argbMasks{0xFF0000, 0xFF00, 0xFF, 0xFF000000};
 
+// A file measured at its whole size that holds only its first `kept` bytes
+// by the time it is read, as one that shrinks meanwhile.
+BitmapReader shrunk(const QByteArray &file, qsizetype kept)
+{
+    const QByteArray left = file.left(kept);
+    return BitmapReader(std::uint64_t(file.size()), [left](std::uint64_t at, std::span<std::uint8_t> into) {
+        if (at >= std::uint64_t(left.size()))
+            return std::size_t(0);
+        const std::size_t length = std::min(into.size(), std::size_t(left.size()) - std::size_t(at));
+        std::memcpy(into.data(), left.constData() + at, length);
+        return length;
+    });
+}
+
+// Pixel rows longer than the start of the file read at once.
+QByteArray wideBitmap()
+{
+    BitmapWriter wide{.width = 30000, .height = 3};
+    for (int i = 0; i < 30000 * 3 * 3; ++i)
+        wide.pixels += char(i * 7);
+    return wide.bytes();
+}
+
 } // namespace
 
 class BitmapDecoderTest : public QObject
@@ -121,6 +147,8 @@ class BitmapDecoderTest : public QObject
 private Q_SLOTS:
     void decode_data();
     void decode();
+    void fileShrinks_data();
+    void fileShrinks();
 };
 
 void BitmapDecoderTest::decode_data()
@@ -354,6 +382,65 @@ void BitmapDecoderTest::decode()
     } catch (const BitmapError &refusal) {
         QCOMPARE(QString::fromUtf8(refusal.what()), error);
         QVERIFY(!tooLarge);
+    }
+}
+
+void BitmapDecoderTest::fileShrinks_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qsizetype>("kept");
+    QTest::addColumn<QString>("error"); // none: as the whole file decodes
+
+    const QByteArray wide = wideBitmap();
+    const qsizetype head = qsizetype(BitmapBytes::headSize);
+    QTest::newRow("rows past the head, whole") << wide << wide.size() << QString();
+    QTest::newRow("rows past the head, one byte short") << wide << wide.size() - 1
+                                                        << "the file ends before the end of its pixel data";
+    QTest::newRow("rows past the head, cut just after it") << wide << head + 1
+                                                           << "the file ends before the end of its pixel data";
+    QTest::newRow("rows past the head, cut inside it") << wide << head - 1
+                                                       << "the file ends before the end of its pixel data";
+
+    const QByteArray small = BitmapWriter{.width = 2, .height = 2, .pixels = QByteArray(16, '\x40')}.bytes();
+    QTest::newRow("within the head, whole") << small << small.size() << QString();
+    QTest::newRow("within the head, one byte short") << small << small.size() - 1
+                                                     << "the file ends before the end of its pixel data";
+    QTest::newRow("cut before its pixels") << small << qsizetype(54)
+                                           << "the file ends before the end of its pixel data";
+    QTest::newRow("cut in its header") << small << qsizetype(20) << "the file ends inside the bitmap header";
+    QTest::newRow("nothing left") << small << qsizetype(0) << "the file is empty";
+
+    const QByteArray runs = rle8(2, 2, "0201 0000 0202 0001").bytes();
+    QTest::newRow("run-length, whole") << runs << runs.size() << QString();
+    QTest::newRow("run-length, cut in a run") << runs << runs.size() - 3
+                                              << "the run-length data ends in the middle of a run";
+}
+
+// The decoder goes by the size the file was measured at and checks every
+// read against it: a file that has shrunk since is refused, never read past
+// its end.
+void BitmapDecoderTest::fileShrinks()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(qsizetype, kept);
+    QFETCH(QString, error);
+
+    QString refusal;
+    DecodedBitmap bitmap;
+    try {
+        BitmapReader bytes = shrunk(file, kept);
+        QCOMPARE(bytes.size(), std::uint64_t(file.size()));
+        bitmap = BitmapDecoder::decode(bytes, maxPixels);
+    } catch (const BitmapError &refused) {
+        refusal = QString::fromUtf8(refused.what());
+    }
+    QCOMPARE(refusal, error);
+    if (error.isEmpty()) {
+        const DecodedBitmap whole = BitmapDecoder::decode(
+            std::span(reinterpret_cast<const std::uint8_t *>(file.constData()), std::size_t(file.size())), maxPixels);
+        QCOMPARE(bitmap.width, whole.width);
+        QCOMPARE(bitmap.height, whole.height);
+        QVERIFY(bitmap.pixels == whole.pixels);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -65,13 +66,22 @@ void DialogPixelsTest::playButtonDialogDrawn()
         if (!box)
             return;
         if (++dialogs == 1 && QTest::qWaitForWindowExposed(box)) {
-            // Time for the window system to show whatever it is going to.
-            QTest::qWait(200);
             text = box->text();
             background = box->palette().color(QPalette::Window);
-            painted = box->grab().toImage();
+            // The window system shows the dialog when it gets round to it:
+            // wait until the screen holds what the dialog paints.
             const QRect area = box->geometry();
-            onScreen = box->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+            const QDeadlineTimer deadline(10000);
+            for (;;) {
+                painted = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                onScreen = box->screen()
+                               ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                               .toImage()
+                               .convertToFormat(QImage::Format_RGB32);
+                if (onScreen == painted || deadline.hasExpired())
+                    break;
+                QTest::qWait(20);
+            }
         }
         box->button(QMessageBox::Ok)->click();
     });
@@ -85,7 +95,7 @@ void DialogPixelsTest::playButtonDialogDrawn()
 
     QCOMPARE(text, Dispatcher::dialogText("Unable to open file \"img\\dienthoai.png\""));
     QVERIFY(!painted.isNull());
-    QVERIFY(!onScreen.isNull());
+    QCOMPARE(onScreen, painted);
     // The text and buttons stand on the window colour; a dialog that was
     // never drawn is black.
     const int paintedShare = shareOf(painted, background);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bitmapdecoder.h"
+#include "bitmapfile.h"
 #include "bitmapwriter.h"
 #include "gameerror.h"
 #include "picturefile.h"
@@ -12,9 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cstring>
 
 #ifndef Q_OS_WIN
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -35,17 +38,31 @@ private Q_SLOTS:
     void bitmapTransparency_data();
     void bitmapTransparency();
     void unreadableFile();
+    void readFailureSaysWhy();
+    void fileShrinksWhileRead();
     void bitmapLargerThanItsHead_data();
     void bitmapLargerThanItsHead();
 
 private:
     static QByteArray hugePng();
+    static QByteArray wideBitmap();
     static QByteArray encoded(QSize size, QColor color, const char *format);
     static void write(const QString &name, const QByteArray &bytes);
 
     QTemporaryDir *dir = nullptr;
     QString previousDir;
 };
+
+// A bitmap one of whose rows is longer than the head.
+QByteArray PictureFileTest::wideBitmap()
+{
+    BitmapWriter wide;
+    wide.width = 30000;
+    wide.height = 3;
+    for (int i = 0; i < 30000 * 3 * 3; ++i)
+        wide.pixels += char(i * 31);
+    return wide.bytes();
+}
 
 QByteArray PictureFileTest::encoded(QSize size, QColor color, const char *format)
 {
@@ -269,6 +286,48 @@ void PictureFileTest::unreadableFile()
     QVERIFY_THROWS_EXCEPTION(GameError, PictureFile::load("img\\locked.bmp"));
 }
 
+// A read the system refuses keeps the system's reason: here a file opened
+// for writing only, which the reader is told it may read.
+void PictureFileTest::readFailureSaysWhy()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the C library of Windows takes the write-only descriptor apart differently");
+#else
+    write(QStringLiteral("img/writeonly.bmp"), encoded({10, 10}, Qt::red, "BMP"));
+    const int descriptor = ::open("img/writeonly.bmp", O_WRONLY);
+    QVERIFY(descriptor >= 0);
+    QFile file;
+    QVERIFY(file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QString message;
+    try {
+        BitmapFile bytes(file);
+        BitmapDecoder::decode(bytes, PictureFile::maxPixels);
+    } catch (const BitmapError &error) {
+        message = QString::fromUtf8(error.what());
+    }
+    QCOMPARE(message, QStringLiteral("the file cannot be read: ") + QString::fromLocal8Bit(std::strerror(EBADF)));
+#endif
+}
+
+// A file that shrinks after it was measured, while its rows are read.
+void PictureFileTest::fileShrinksWhileRead()
+{
+    const QByteArray bytes = wideBitmap();
+    write(QStringLiteral("img/shrinking.bmp"), bytes);
+    QFile file(QStringLiteral("img/shrinking.bmp"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    BitmapFile measured(file);
+    QCOMPARE(measured.size(), std::uint64_t(bytes.size()));
+    QVERIFY(QFile::resize(QStringLiteral("img/shrinking.bmp"), qint64(BitmapBytes::headSize) + 100));
+    QString message;
+    try {
+        BitmapDecoder::decode(measured, PictureFile::maxPixels);
+    } catch (const BitmapError &error) {
+        message = QString::fromUtf8(error.what());
+    }
+    QCOMPARE(message, QStringLiteral("the file ends before the end of its pixel data"));
+}
+
 void PictureFileTest::bitmapLargerThanItsHead_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -300,12 +359,7 @@ void PictureFileTest::bitmapLargerThanItsHead_data()
     }
     QTest::newRow("rows top-down") << topDown.bytes();
 
-    BitmapWriter wide;
-    wide.width = 30000; // one row is longer than the head
-    wide.height = 3;
-    for (int i = 0; i < 30000 * 3 * 3; ++i)
-        wide.pixels += char(i * 31);
-    QTest::newRow("a row longer than the head") << wide.bytes();
+    QTest::newRow("a row longer than the head") << wideBitmap();
 }
 
 // A bitmap longer than the start of the file that the decoder reads at once

@@ -64,8 +64,12 @@ void StartupTest::titleScreen()
     game.start();
 
     const QList<QWidget *> shown = main_window::index->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *control : shown)
+    int checked = 0;
+    for (QWidget *control : shown) {
         QCOMPARE(!control->isHidden(), control == main_window::index->nen || control == main_window::index->batdau);
+        ++checked;
+    }
+    QVERIFY(checked >= int(Tindex::description.controls.size()));
     // The title picture is drawn at the background's designed size.
     QCOMPARE(main_window::index->nen->geometry(), Tindex::description.boundsOf(&Tindex::nen));
 }
@@ -93,8 +97,12 @@ void StartupTest::missingPictureFolder()
     QCOMPARE(game.reporter.messages, QStringList({"Unable to open file \"img\\img.bmp\".",
                                                   "Unable to open file \"img\\nen1.bmp\"."}));
     QVERIFY(main_window::index->isVisible());
-    for (QWidget *control : main_window::index->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    int checked = 0;
+    for (QWidget *control : main_window::index->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         QVERIFY(control->isHidden());
+        ++checked;
+    }
+    QVERIFY(checked >= int(Tindex::description.controls.size()));
 }
 
 void StartupTest::otherWindowsOnlyHide()

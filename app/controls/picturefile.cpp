@@ -2,17 +2,16 @@
 #include "picturefile.h"
 
 #include "bitmapdecoder.h"
+#include "bitmapfile.h"
 #include "gameerror.h"
 #include "gamepath.h"
 
 #include <QFile>
 #include <QImageReader>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <vector>
 
 namespace {
@@ -32,56 +31,6 @@ QByteArray decoderFor(std::string_view path)
         return lower;
     throw GameError("Unknown picture file extension " + quoted(path));
 }
-
-// A bitmap file read as the decoder goes: its start at once, then its
-// pixel rows a few at a time into one small buffer, so that the file is
-// never held in memory beside its picture.
-class BitmapFile : public BitmapBytes
-{
-public:
-    explicit BitmapFile(QFile &file)
-        : file(file)
-        , fileSize(std::uint64_t(file.size()))
-    {
-        readAt(0, std::size_t(std::min<std::uint64_t>(fileSize, headSize)), start);
-    }
-
-    std::uint64_t size() const override { return fileSize; }
-    std::span<const std::uint8_t> head() const override { return bytesOf(start); }
-
-    std::span<const std::uint8_t> read(std::uint64_t at, std::size_t length) override
-    {
-        if (at + length <= std::uint64_t(start.size()))
-            return head().subspan(std::size_t(at), length);
-        readAt(at, length, buffer);
-        return bytesOf(buffer);
-    }
-
-private:
-    static std::span<const std::uint8_t> bytesOf(const QByteArray &bytes)
-    {
-        return {reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())};
-    }
-
-    // What the file holds there, into bytes, which keeps its memory from
-    // one read to the next; shorter when the file has shrunk since it was
-    // measured.
-    void readAt(std::uint64_t at, std::size_t length, QByteArray &bytes)
-    {
-        if (!file.seek(qint64(at)))
-            throw BitmapError("the file cannot be read");
-        bytes.resize(qsizetype(length));
-        const qint64 got = file.read(bytes.data(), qint64(length));
-        if (got < 0)
-            throw BitmapError("the file cannot be read");
-        bytes.resize(qsizetype(got));
-    }
-
-    QFile &file;
-    std::uint64_t fileSize;
-    QByteArray start;
-    QByteArray buffer;
-};
 
 // Bitmaps are decoded by the game's own decoder: Qt's paints unset pixels
 // of run-length bitmaps with stale memory and reads past short colour

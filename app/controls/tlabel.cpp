@@ -21,10 +21,8 @@ TLabel::TLabel(QWidget *parent)
 {
 }
 
-// With the keyboard focus a label shows what it shows under the mouse:
-// showing the focus runs the mouse-enter handler, hiding it the mouse-leave
-// handler. A picture button does not: its hover picture is read from disk
-// on every enter, and the focus ring already marks it.
+// A picture does not do the same: its enter handler may read a file, which
+// a Tab key held down would read over and over, and the focus ring marks it.
 void TLabel::showFocus(bool shown)
 {
     TControl::showFocus(shown);

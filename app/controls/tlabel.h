@@ -12,9 +12,9 @@
 // background. Each setter takes effect at once, except that a label that
 // does not show yet takes the size of its text when it shows.
 //
-// A label's hover feedback (its colour, the text it puts elsewhere) shows
-// with the keyboard focus too. Pictures keep theirs for the mouse: a hover
-// picture is read from disk on every enter, and the focus ring marks them.
+// The keyboard focus runs a label's mouse-enter handler as it arrives and
+// its mouse-leave handler as it goes, so that what the label shows under
+// the mouse shows for the keyboard too.
 class TLabel : public TControl
 {
     Q_OBJECT

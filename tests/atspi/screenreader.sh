@@ -13,7 +13,7 @@ program=$2
 assets=$3
 launcher=/usr/libexec/at-spi-bus-launcher
 
-for tool in Xvfb openbox dbus-daemon dbus-send "$launcher"; do
+for tool in Xvfb openbox xprop dbus-daemon dbus-send "$launcher"; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 # Debian's pyatspi is for Debian's own Python, which a python3 of a
@@ -42,13 +42,13 @@ work=$(mktemp -d)
 trap stop EXIT
 
 exec 3< <(Xvfb -displayfd 1 -screen 0 1400x900x24 -nolisten tcp 2>/dev/null)
-pids+=($!)
+pids+=("$!")
 read -r -t 20 display <&3 || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$display"
 
 # A session bus of our own, forgetting the caller's.
 dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$work/address" &
-pids+=($!)
+pids+=("$!")
 for _ in $(seq 100); do [ -s "$work/address" ] && break; sleep 0.05; done
 [ -s "$work/address" ] || { echo "the session bus did not start"; exit 1; }
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/address")
@@ -59,7 +59,7 @@ export NO_AT_BRIDGE=0 GSETTINGS_BACKEND=memory HOME="$work"
 # The accessibility bus; its registry starts with it.
 "$launcher" --launch-immediately &
 launcherpid=$!
-pids+=($launcherpid)
+pids+=("$launcherpid")
 # Asked too early, the session bus would start a second one.
 for _ in $(seq 200); do
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
@@ -72,9 +72,12 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
     string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
 
 # A window manager, which activates a window as it opens, as a desktop does.
+# It is up once it names its check window on the root window.
 openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+pids+=("$!")
+wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for _ in $(seq 200); do wm_up && break; sleep 0.05; done
+wm_up || { echo "the window manager did not start"; exit 1; }
 
 unset QT_QPA_PLATFORM
 "$python" "$here/$script" "$program" "$assets"

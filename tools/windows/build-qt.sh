@@ -134,7 +134,7 @@ enable_sources() {
     generated=$(mktemp)
     local file
     for file in /etc/apt/sources.list.d/*.sources; do
-        [ -e "$file" ] && [ "$file" != "$list" ] || continue
+        { [ -e "$file" ] && [ "$file" != "$list" ]; } || continue
         awk '
             function flush() {
                 if (types ~ /(^|[ \t])deb([ \t]|$)/ && uris != "")

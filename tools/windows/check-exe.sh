@@ -26,16 +26,23 @@ case $kind in
     console) expected="Windows CUI" ;;
     *) echo "unknown kind $kind"; exit 2 ;;
 esac
-[ "$subsystem" = "$expected" ] && pass "subsystem $subsystem" || fail "subsystem is '$subsystem', expected '$expected'"
+if [ "$subsystem" = "$expected" ]; then pass "subsystem $subsystem"; else fail "subsystem is '$subsystem', expected '$expected'"; fi
 
 # Everything but Windows' own DLLs (and the C runtime that comes with it)
 # must be linked in.
-foreign=$(echo "$headers" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u \
+foreign=$(echo "$headers" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort -u \
     | grep -v -x -E '(kernel32|user32|gdi32|gdi32full|advapi32|shell32|ole32|oleaut32|comdlg32|comctl32|uxtheme|dwmapi|imm32|winmm|ws2_32|version|shlwapi|setupapi|userenv|netapi32|mpr|authz|d3d9|d3d11|dxgi|dwrite|d2d1|uiautomationcore|shcore|wtsapi32|crypt32|bcrypt|ntdll|msvcrt|api-ms-win-[a-z0-9-]*)\.dll' || true)
-[ -z "$foreign" ] && pass "needs only Windows' own DLLs" || fail "needs DLLs that Windows does not have: $(echo $foreign)"
+if [ -z "$foreign" ]; then
+    pass "needs only Windows' own DLLs"
+else
+    fail "needs DLLs that Windows does not have: $(tr '\n' ' ' <<<"$foreign")"
+fi
 
-"$(dirname "$0")/windows-imports.sh" "$prefix" "$exe" && pass "needs nothing newer than Windows 10 version 1607" \
-    || fail "imports functions that Windows 10 version 1607 may lack"
+if "$(dirname "$0")/windows-imports.sh" "$prefix" "$exe"; then
+    pass "needs nothing newer than Windows 10 version 1607"
+else
+    fail "imports functions that Windows 10 version 1607 may lack"
+fi
 
 resources=$(mktemp)
 trap 'rm -f "$resources"' EXIT
@@ -48,16 +55,26 @@ if [ "$kind" != console ]; then
         inside && /^END/ { exit }
         inside && /^ *"/ { line = $0; sub(/^ *"/, "", line); sub(/"$/, "", line); gsub(/""/, "\"", line); gsub(/\\n/, "\n", line); printf "%s", line }
     ' "$resources")
-    [ -n "$manifest" ] && pass "manifest present" || fail "no application manifest (resource type 24, name 1)"
-    echo "$manifest" | grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
-        && pass "manifest asks for the themed common controls 6.0" \
-        || fail "manifest does not ask for Microsoft.Windows.Common-Controls 6.0.0.0"
-    echo "$manifest" | grep -q '<requestedExecutionLevel level="asInvoker"' \
-        && pass "manifest runs the program asInvoker" || fail "manifest does not request asInvoker"
+    if [ -n "$manifest" ]; then pass "manifest present"; else fail "no application manifest (resource type 24, name 1)"; fi
+    if grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' <<<"$manifest"; then
+        pass "manifest asks for the themed common controls 6.0"
+    else
+        fail "manifest does not ask for Microsoft.Windows.Common-Controls 6.0.0.0"
+    fi
+    if grep -q '<requestedExecutionLevel level="asInvoker"' <<<"$manifest"; then
+        pass "manifest runs the program asInvoker"
+    else
+        fail "manifest does not request asInvoker"
+    fi
     if [ "$kind" = game ]; then
-        echo "$manifest" | grep -q '<dpiAware[^>]*>false</dpiAware>' \
-            && pass "manifest declares the game not DPI-aware" || fail "manifest does not say dpiAware false"
-        echo "$manifest" | grep -q -i 'dpiAwareness' && fail "manifest has a dpiAwareness entry that overrides dpiAware"
+        if grep -q '<dpiAware[^>]*>false</dpiAware>' <<<"$manifest"; then
+            pass "manifest declares the game not DPI-aware"
+        else
+            fail "manifest does not say dpiAware false"
+        fi
+        if grep -q -i 'dpiAwareness' <<<"$manifest"; then
+            fail "manifest has a dpiAwareness entry that overrides dpiAware"
+        fi
     fi
 fi
 
@@ -67,20 +84,34 @@ sizes=$(awk '
     inside && /^END/ { exit }
     inside && /Element no/ { split($0, part, "\""); split(part[2], bytes, "\\"); print bytes[2] }
 ' "$resources" | while read -r octal; do
-    size=$((8#$octal)); [ "$size" -eq 0 ] && size=256; echo "$size"
+    size=$((8#$octal))
+    if [ "$size" -eq 0 ]; then size=256; fi
+    echo "$size"
 done | sort -n | tr '\n' ' ')
-[ "$sizes" = "16 32 48 64 128 256 " ] && pass "MAINICON has the sizes $sizes" \
-    || fail "MAINICON has the sizes '$sizes', expected 16 32 48 64 128 256"
+if [ "$sizes" = "16 32 48 64 128 256 " ]; then
+    pass "MAINICON has the sizes $sizes"
+else
+    fail "MAINICON has the sizes '$sizes', expected 16 32 48 64 128 256"
+fi
 
-grep -q 'VALUE "ProductName", L"H\\x1ecdc l\\x1eadp tr\\354nh"' "$resources" \
-    && pass "version information names the product Học lập trình" || fail "no ProductName Học lập trình"
-grep -q 'VALUE "FileDescription", L"[^"]*\\x1ecdc l\\x1eadp tr\\354nh' "$resources" \
-    && pass "version information has a Vietnamese description" || fail "no Vietnamese FileDescription"
+if grep -q 'VALUE "ProductName", L"H\\x1ecdc l\\x1eadp tr\\354nh"' "$resources"; then
+    pass "version information names the product Học lập trình"
+else
+    fail "no ProductName Học lập trình"
+fi
+if grep -q 'VALUE "FileDescription", L"[^"]*\\x1ecdc l\\x1eadp tr\\354nh' "$resources"; then
+    pass "version information has a Vietnamese description"
+else
+    fail "no Vietnamese FileDescription"
+fi
 major=${version%%.*}
 minor=${version#*.}
 minor=${minor%%.*}
-grep -q -F "VALUE \"ProductVersion\", \"$version\"" "$resources" \
-    && grep -q "^ *FILEVERSION $major, $minor, 0, 0" "$resources" \
-    && pass "version $version" || fail "version is not $version"
+if grep -q -F "VALUE \"ProductVersion\", \"$version\"" "$resources" \
+    && grep -q "^ *FILEVERSION $major, $minor, 0, 0" "$resources"; then
+    pass "version $version"
+else
+    fail "version is not $version"
+fi
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }

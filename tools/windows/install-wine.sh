@@ -30,6 +30,7 @@ shots=$9
 
 here=$(cd "$(dirname "$0")" && pwd)
 [ -f "$installer" ] || { echo "FAIL: no $installer: tools/windows/make-zip.sh makes it"; exit 1; }
+# shellcheck source=tools/windows/wine-screen.sh
 source "$here/wine-screen.sh"
 
 folder='C:\Program Files\HocLapTrinh'
@@ -41,7 +42,7 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\HocLapTrinh'
 # A registry key with its subkeys as Wine exports it, in UTF-8.
 registry() {
     rm -f "$work/export.reg"
-    wine reg export "$1" 'Z:\'"${work//\//\\}"'\export.reg' /reg:64 >/dev/null 2>&1 || return 0
+    wine reg export "$1" "Z:${work//\//\\}\\export.reg" /reg:64 >/dev/null 2>&1 || return 0
     iconv -f UTF-16 -t UTF-8 "$work/export.reg" | tr -d '\r'
 }
 
@@ -144,7 +145,7 @@ explorer_checker() {
         LANG=vi_VN.UTF-8 wineconsole "$checker" "$@"
         echo $? >"$work/explorer.status"
     ) &
-    pids+=($!)
+    pids+=("$!")
     local console=""
     for _ in $(seq 100); do
         console=$(xdotool search --onlyvisible --name 'hoclaptrinh-assetcheck' 2>/dev/null | head -1) \
@@ -190,11 +191,13 @@ LC_ALL=C.UTF-8 timeout 60 wineconsole cmd /c check.bat || true
 grep -q "^Checking the game's files in Z:.*class" out.txt || fail "the checker did not check the folder it was given: $(cat out.txt)"
 grep -q "nen1.bmp" out.txt || fail "the checker did not report the missing picture: $(cat out.txt)"
 (LANG=vi_VN.UTF-8 wineconsole "$checker" "$dropped"; echo $? >"$work/dropped.status") &
-pids+=($!)
+pids+=("$!")
 sleep 10
 [ ! -f "$work/dropped.status" ] || fail "the checker with a folder dropped on it ended without waiting for Enter"
 console=$(xdotool search --onlyvisible --name 'hoclaptrinh-assetcheck' 2>/dev/null | head -1) || true
-[ -n "$console" ] && import -window "$console" "$shots/assetcheck-dropped-folder.png" 2>/dev/null || true
+if [ -n "$console" ]; then
+    import -window "$console" "$shots/assetcheck-dropped-folder.png" 2>/dev/null || true
+fi
 wine taskkill /f /im hoclaptrinh-assetcheck.exe >/dev/null 2>&1 || true
 for _ in $(seq 100); do
     [ -f "$work/dropped.status" ] && break

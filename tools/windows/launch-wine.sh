@@ -15,6 +15,8 @@
 # The places, sizes and click points come from the program's window
 # descriptions, printed by GAMELAYOUT.exe.
 #   launch-wine.sh GAME.exe WINDOWPROBE.exe GAMELAYOUT.exe ASSETS REFERENCE-SCREENS SHOTS-DIR
+# at prints "X Y", split on purpose into xdotool's two arguments:
+# shellcheck disable=SC2046
 set -euo pipefail
 game=$1
 probe=$2
@@ -24,13 +26,14 @@ reference=$5
 shots=$6
 
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tools/windows/wine-screen.sh
 source "$here/wine-screen.sh"
 
 cp -r "$assets" "$work/game"
 cd "$work/game"
 wine "$game" &
 game_pid=$!
-pids+=($game_pid)
+pids+=("$game_pid")
 
 geometry=$(window_geometry index) || fail "the main window did not open"
 read -r _ frame_x frame_y _ _ _ client_x client_y client_w client_h _ border <<<"$geometry"
@@ -50,10 +53,7 @@ echo "client area $(designed index.client) at $client_x,$client_y"
 play_to_hero_choice
 
 xdotool mousemove $(at index.nhanvat "$client_x" "$client_y") click 1
-sleep 1
-import -window root -crop "${client_w}x${client_h}+${client_x}+${client_y}" +repage "$shots/menu.png"
-[ "$(differing 04-menu.png)" -lt $((client_w * client_h / 50)) ] || fail "the menu is not shown"
-echo "ok: the menu screen is shown (saved as $shots/menu.png)"
+expect_screen menu 04-menu.png
 menu_x=$client_x
 menu_y=$client_y
 
@@ -92,7 +92,7 @@ rm "$work/broken/img/nen1.bmp"
 cd "$work/broken"
 wine "$game" >"$work/broken.out" 2>&1 &
 broken_pid=$!
-pids+=($broken_pid)
+pids+=("$broken_pid")
 geometry=$(window_geometry hoclaptrinh) || fail "the error dialog did not open"
 read -r _ _ _ _ _ _ dialog_x dialog_y dialog_w dialog_h _ <<<"$geometry"
 echo "error dialog: $geometry"

@@ -1,11 +1,14 @@
+# shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the tests that play the Windows program under Wine share, sourced by
 # them: a virtual X display, a Wine prefix of its own in a temporary folder
 # ($work, removed at exit with every process in $pids), and the functions
 # that find a window and compare its client area with a reference screen.
 # The sourcing script sets probe (windowprobe.exe), gamelayout
-# (gamelayout.exe), reference (the folder of reference screens) and shots
-# (where the screens seen are saved).
+# (gamelayout.exe) and shots (where the screens seen are saved), and
+# reference (the folder of reference screens) if it compares screens.
+: "${probe:?the sourcing script names windowprobe.exe}" "${gamelayout:?the sourcing script names gamelayout.exe}"
+: "${shots:?the sourcing script names the folder for the screens seen}"
 for tool in Xvfb wine xdotool import compare; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
@@ -22,7 +25,7 @@ mkdir -p "$shots"
 rm -f "$shots"/*.png
 
 exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp 2>/dev/null)
-pids+=($!)
+pids+=("$!")
 read -r -t 20 display <&3 || { echo "Xvfb did not start"; exit 1; }
 # Wine would copy shortcuts made in the prefix to this computer's own menus.
 export DISPLAY=":$display" WINEDEBUG=-all QT_QPA_PLATFORM=windows WINEDLLOVERRIDES=winemenubuilder.exe=d
@@ -85,7 +88,7 @@ differing() {
     # compare exits 1 when the pictures differ and may print the count as
     # 1.2e+06.
     local count
-    count=$(compare -metric AE -fuzz 12% "$work/shot.png" "$reference/$1" null: 2>&1 || true)
+    count=$(compare -metric AE -fuzz 12% "$work/shot.png" "${reference:?the sourcing script names the reference screens}/$1" null: 2>&1 || true)
     case ${count%% *} in
     '' | *[!0-9.e+]*) echo "FAIL: compare: $count" >&2; exit 1 ;;
     esac
@@ -112,6 +115,8 @@ play_to_hero_choice() {
     # The title screen is not the hero-choice screen: the comparison can tell.
     [ "$(differing 02-hero-boy.png)" -ge $((client_w * client_h / 50)) ] \
         || fail "the title screen also passes for the hero-choice screen"
+    # at prints "X Y", split on purpose into xdotool's two arguments.
+    # shellcheck disable=SC2046
     xdotool mousemove $(at index.batdau "$client_x" "$client_y") click 1
     expect_screen hero 02-hero-boy.png
 }
