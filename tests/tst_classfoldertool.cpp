@@ -578,9 +578,14 @@ void ClassFolderToolTest::window()
     QCOMPARE(name->text(), QStringLiteral("Lê Thu Hà"));
 
     // Trying the game starts it in the class folder.
+#ifdef Q_OS_WIN
+    QSKIP("The stand-in game is a shell script; under Wine, classfolder_wine starts the real game in a class "
+          "folder");
+#else
     QTest::mouseClick(findByText<QPushButton>(&window, QStringLiteral("Chơi thử")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(contents(game.startedIn())).trimmed(),
                               QFileInfo(folder).canonicalFilePath(), 10000);
+#endif
 }
 
 // Every action of the window is reached with the keyboard alone.

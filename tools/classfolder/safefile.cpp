@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -63,13 +64,24 @@ void SafeFile::replace(const QString &target, const std::function<void(const QSt
     // The temporary file keeps the extension: a picture is checked by the
     // same decoder that the game chooses by it.
     const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
-    QTemporaryFile temporary(info.dir().filePath(QStringLiteral(".~%1-XXXXXX%2").arg(info.completeBaseName(), suffix)));
-    if (!temporary.open()) {
-        throw ClassFolderError(tr("Cannot write in the folder %1: %2")
-                                   .arg(shown(info.absolutePath()), temporary.errorString()));
+    QString temporaryPath;
+    {
+        // QTemporaryFile keeps its file open until it goes, and Windows
+        // renames no file that is open: only the unique name is taken here.
+        QTemporaryFile temporary(
+            info.dir().filePath(QStringLiteral(".~%1-XXXXXX%2").arg(info.completeBaseName(), suffix)));
+        temporary.setAutoRemove(false);
+        if (!temporary.open()) {
+            throw ClassFolderError(tr("Cannot write in the folder %1: %2")
+                                       .arg(shown(info.absolutePath()), temporary.errorString()));
+        }
+        temporaryPath = temporary.fileName();
     }
-    const QString temporaryPath = temporary.fileName();
-    temporary.close();
+    bool replaced = false;
+    const auto removeTemporary = qScopeGuard([&] {
+        if (!replaced)
+            QFile::remove(temporaryPath);
+    });
     write(temporaryPath);
 
     // Pupils' accounts read what a teacher writes: the new file may be read
@@ -85,5 +97,5 @@ void SafeFile::replace(const QString &target, const std::function<void(const QSt
     QString reason;
     if (!renameOver(temporaryPath, target, &reason))
         throw ClassFolderError(tr("Cannot replace %1: %2").arg(shown(target), reason));
-    temporary.setAutoRemove(false);
+    replaced = true;
 }

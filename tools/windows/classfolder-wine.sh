@@ -43,8 +43,9 @@ echo "ok: the tool's window opens, titled $title (saved as $shots/classfolder-wi
 # waits and writes where the prompt shows it.
 (
     cd "$work/game"
-    printf '@hoclaptrinh-lop --help >help.txt 2>&1\r\n@>status.txt echo %%errorlevel%%\r\n' >help.bat
-    LC_ALL=C.UTF-8 timeout 60 wine cmd /c help.bat >/dev/null 2>&1 || true
+    # Not help.bat: cmd reads "help.bat" as its own command help.
+    printf '@hoclaptrinh-lop --help >help.txt 2>&1\r\n@>status.txt echo %%errorlevel%%\r\n' >showhelp.bat
+    LC_ALL=C.UTF-8 timeout 60 wine cmd /c showhelp.bat >/dev/null 2>&1 || true
 )
 [ "$(tr -d '\r ' <"$work/game/status.txt")" = 0 ] || fail "hoclaptrinh-lop --help: status $(cat "$work/game/status.txt")"
 grep -q '^Cách dùng: hoclaptrinh-lop' "$work/game/help.txt" \

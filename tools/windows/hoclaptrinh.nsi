@@ -112,8 +112,10 @@ fresh:
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
 SectionEnd
 
-# Removes what the installer put there and nothing else: a file a teacher
-# added to the folder keeps it, and the folder with it.
+# Removes what the installer put there, and the settings that the teachers'
+# programs keep for the user who uninstalls (language, recent class
+# folders); a file a teacher added to the folder keeps it, and the folder
+# with it, and the class folders stay.
 Section "Uninstall"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     Delete "$SMPROGRAMS\${TOOL}.lnk"
@@ -127,4 +129,5 @@ Section "Uninstall"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    DeleteRegKey HKCU "Software\HocLapTrinh"
 SectionEnd

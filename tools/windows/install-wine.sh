@@ -188,7 +188,7 @@ cd "$work/empty"
 printf '@"%s" "%s" >out.txt 2>&1\r\n@>status.txt echo %%errorlevel%%\r\n' "$checker" "$dropped" >check.bat
 LC_ALL=C.UTF-8 timeout 60 wineconsole cmd /c check.bat || true
 [ "$(tr -d '\r ' <status.txt)" = 1 ] || fail "the checker given a folder: status $(cat status.txt), expected 1 for a missing picture"
-grep -q "^Checking the game's files in Z:.*class" out.txt || fail "the checker did not check the folder it was given: $(cat out.txt)"
+grep -q "^Kiểm tra các tệp của trò chơi trong thư mục Z:.*class" out.txt || fail "the checker did not check the folder it was given: $(cat out.txt)"
 grep -q "nen1.bmp" out.txt || fail "the checker did not report the missing picture: $(cat out.txt)"
 (LANG=vi_VN.UTF-8 wineconsole "$checker" "$dropped"; echo $? >"$work/dropped.status") &
 pids+=("$!")
