@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the screen-reader tests share: the events a screen reader hears,
 waiting for them, and finding controls as it finds them."""
+import subprocess
 import sys
 import time
 
@@ -101,3 +102,12 @@ def listen():
     for kind in ("object:state-changed:focused", "object:text-changed", "object:property-change:accessible-name",
                  "object:property-change:accessible-description"):
         pyatspi.Registry.registerEventListener(record, kind)
+
+
+def stop(process):
+    """Ends a program that was started for the test, whatever state it is in."""
+    process.terminate()
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()

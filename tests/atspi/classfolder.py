@@ -16,7 +16,7 @@ import tempfile
 
 import pyatspi
 
-from atspikit import fail, find, listen, press, showing, step, wait_for, walk
+from atspikit import fail, find, listen, press, showing, step, stop, wait_for, walk
 
 TOOL, ASSETS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 # The roles of what a teacher acts on; each must say what it is.
@@ -96,9 +96,5 @@ try:
         fail("the tool ended with status %s" % tool.returncode)
     print("every step was heard")
 finally:
-    tool.terminate()
-    try:
-        tool.wait(10)
-    except subprocess.TimeoutExpired:
-        tool.kill()
+    stop(tool)
     shutil.rmtree(work, ignore_errors=True)

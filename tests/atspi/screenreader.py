@@ -14,7 +14,7 @@ import sys
 
 import pyatspi
 
-from atspikit import fail, find, focused, listen, press, showing, step, text_inserted, wait_for, walk
+from atspikit import fail, find, focused, listen, press, showing, step, stop, text_inserted, wait_for, walk
 
 GAME, ASSETS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 
@@ -90,8 +90,4 @@ try:
         fail("the game ended with status %s" % game.returncode)
     print("every step was heard")
 finally:
-    game.terminate()
-    try:
-        game.wait(10)
-    except subprocess.TimeoutExpired:
-        game.kill()
+    stop(game)
