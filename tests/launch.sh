@@ -29,10 +29,12 @@ cd "$assets"
 pid=$!
 trap 'kill $pid $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 
+# The window exists and has its name a moment before it is mapped, so
+# wait for it to be shown, not only to exist.
 info=""
-for _ in $(seq 100); do
+for _ in $(seq 200); do
     info=$(xwininfo -name index 2>/dev/null || true)
-    [ -n "$info" ] && break
+    echo "$info" | grep -q 'Map State: IsViewable' && break
     sleep 0.1
 done
 [ -n "$info" ] || { echo "the main window did not open"; exit 1; }
