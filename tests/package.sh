@@ -97,8 +97,9 @@ while IFS= read -r soname; do
     owner=${owner%%:*}
     grep -qx "$owner" <<<"$depends_names" || fail "Depends lacks $owner (for $soname): $depends"
 done <"$work/needed"
+# Debian 13 names the core library libqt6core6t64 (the 64-bit time_t move).
 for package in libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -Eqx " *$package \(>= [0-9.]+\)" <<<"${depends//,/$'\n'}" \
+    grep -Eqx " *$package(t64)? \(>= [0-9.]+\)" <<<"${depends//,/$'\n'}" \
         || fail "Depends lacks a versioned $package: $depends"
 done
 for package in fonts-dejavu-core fonts-dejavu-extra; do

@@ -4,6 +4,7 @@
 // with the mouse and with the keyboard alone.
 #include "classfolder.h"
 #include "classfolderwindow.h"
+#include "fitdialog.h"
 #include "picturefile.h"
 #include "picturefit.h"
 #include "teacherlanguage.h"
@@ -332,8 +333,8 @@ void ClassFolderToolTest::teacherScript()
     const auto fitted = [](const QString &path, QSize size, PictureFit::Mode mode, QColor background) {
         return PictureFit::fit(PictureFit::read(path), size, mode, background);
     };
-    const GameFile &title = ClassFolder::gameFile(QStringLiteral("img.bmp"));
-    const GameFile &phone = ClassFolder::gameFile(QStringLiteral("dienthoai.png"));
+    const GameFile title = ClassFolder::gameFile(QStringLiteral("img.bmp"));
+    const GameFile phone = ClassFolder::gameFile(QStringLiteral("dienthoai.png"));
     QCOMPARE(PictureFile::load(title.path, classDir.filesystemAbsolutePath()).convertToFormat(QImage::Format_RGB32),
              fitted(photo, title.size, PictureFit::Mode::Fill, Qt::black));
     const QImage phonePicture = PictureFile::load(phone.path, classDir.filesystemAbsolutePath());
@@ -530,13 +531,20 @@ void ClassFolderToolTest::window()
     QVERIFY(row >= 0);
     table->setCurrentCell(row, 0);
     answerNext<QFileDialog>([picture](QFileDialog *dialog) {
-        dialog->selectFile(picture);
-        static_cast<QDialog *>(dialog)->accept();
+        // The path typed into the name box, as a person may: selectFile()
+        // selects nothing while the dialog is still reading its folder.
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            dialog->reject();
+            return;
+        }
+        name->setText(picture);
+        QTest::keyClick(name, Qt::Key_Return);
     });
     bool previewed = false;
-    answerNext<QDialog>([&previewed](QDialog *dialog) {
-        if (qobject_cast<QFileDialog *>(dialog))
-            return;
+    // Each answer waits for its own kind of dialog: the file dialog is a
+    // QDialog too, and is up first.
+    answerNext<FitDialog>([&previewed](FitDialog *dialog) {
         auto *inside = findByText<QRadioButton>(dialog, QStringLiteral("Hiện trọn ảnh, căn giữa trên một màu nền"));
         auto *save = findByText<QPushButton>(dialog, QStringLiteral("Lưu ảnh"));
         previewed = inside && save && QTest::qWaitForWindowExposed(dialog);
@@ -550,7 +558,7 @@ void ClassFolderToolTest::window()
     });
     QTest::mouseClick(findByText<QPushButton>(&window, QStringLiteral("Thay ảnh…")), Qt::LeftButton);
     QVERIFY(previewed);
-    const GameFile &phone = ClassFolder::gameFile(QStringLiteral("dienthoai.png"));
+    const GameFile phone = ClassFolder::gameFile(QStringLiteral("dienthoai.png"));
     const QImage written = PictureFile::load(phone.path, QDir(folder).filesystemAbsolutePath());
     QCOMPARE(written.convertToFormat(QImage::Format_RGB32),
              PictureFit::fit(PictureFit::read(picture), phone.size, PictureFit::Mode::Inside, Qt::black));
@@ -600,7 +608,8 @@ void ClassFolderToolTest::keyboard()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.openFolder(work.filePath(QStringLiteral("Lớp 6A"))));
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
 
     // Tab goes round every control of each tab; the tabs themselves are
     // switched with Ctrl+Tab.

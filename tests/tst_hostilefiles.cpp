@@ -51,7 +51,7 @@ private:
     long startKilobytes = 0;
 };
 
-const GameFixture::Picture &pictureNamed(const QString &name)
+GameFixture::Picture pictureNamed(const QString &name)
 {
     for (const GameFixture::Picture &picture : GameFixture::pictures()) {
         if (name == QLatin1String(picture.name))
@@ -400,7 +400,7 @@ void HostileFilesTest::picture_data()
     // limit would see a picture allocated before the check.
     {
         const char *name = bitmapDefects;
-        const GameFixture::Picture &picture = pictureNamed(QLatin1String(name));
+        const GameFixture::Picture picture = pictureNamed(QLatin1String(name));
         const QByteArray genuine = genuineBytes(picture);
         const QString pixelsCut = invalid(name, "the file ends before the end of its pixel data");
         row(name, "genuine", Place::File, genuine, {});
@@ -429,7 +429,7 @@ void HostileFilesTest::picture_data()
     // ends.
     {
         const char *name = pngDefects;
-        const GameFixture::Picture &picture = pictureNamed(QLatin1String(name));
+        const GameFixture::Picture picture = pictureNamed(QLatin1String(name));
         const QByteArray genuine = genuineBytes(picture);
         const QString unreadable = QStringLiteral("Invalid picture file %1: ").arg(written(name));
         row(name, "genuine", Place::File, genuine, {});

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the screen-reader tests share: the events a screen reader hears,
-waiting for them, and finding controls as it finds them."""
+waiting for them, and finding controls as it finds them. Roles are
+compared as AT-SPI's constants, as a screen reader compares them: their
+names change between versions ("push button" is "button" in newer ones)."""
 import subprocess
 import sys
 import time
@@ -15,7 +17,7 @@ events = []
 def record(event):
     try:
         source = event.source
-        events.append((event.type, source.getRoleName(), source.name, event.detail1, event.any_data))
+        events.append((event.type, source.getRole(), source.name, event.detail1, event.any_data))
     except Exception as error:  # the object may be gone already
         events.append((event.type, "gone", str(error), 0, None))
 
@@ -61,7 +63,7 @@ def text_inserted(text):
 
 def find(root, role, name):
     for child in walk(root):
-        if child.getRoleName() == role and child.name == name:
+        if child.getRole() == role and child.name == name:
             return child
     return None
 
@@ -81,7 +83,7 @@ def showing(node):
 def press(app, name, binding=""):
     """Presses the shown button named so, whose key is `binding`."""
     button = wait_for("a shown button named %r" % name,
-                      lambda: next((b for b in walk(app) if b.getRoleName() == "push button"
+                      lambda: next((b for b in walk(app) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON
                                     and b.name == name and showing(b)), None))
     action = button.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]

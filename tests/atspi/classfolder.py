@@ -20,7 +20,8 @@ from atspikit import fail, find, listen, press, showing, step, stop, wait_for, w
 
 TOOL, ASSETS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 # The roles of what a teacher acts on; each must say what it is.
-CONTROLS = {"push button", "radio button", "check box", "spin button", "text", "page tab", "table", "combo box"}
+CONTROLS = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_SPIN_BUTTON,
+            pyatspi.ROLE_TEXT, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_TABLE, pyatspi.ROLE_COMBO_BOX}
 
 work = tempfile.mkdtemp()
 game = os.path.join(work, "game")
@@ -42,25 +43,25 @@ try:
     desktop = pyatspi.Registry.getDesktop(0)
     app = wait_for("an application named 'hoclaptrinh-lop'",
                    lambda: next((a for a in desktop if a is not None and a.name == "hoclaptrinh-lop"), None))
-    window = wait_for("the window", lambda: find(app, "frame", "Học lập trình — Thư mục lớp Lớp 6A"))
+    window = wait_for("the window", lambda: find(app, pyatspi.ROLE_FRAME, "Học lập trình — Thư mục lớp Lớp 6A"))
 
-    tabs = wait_for("the tabs", lambda: next((t for t in walk(window) if t.getRoleName() == "page tab list"), None))
+    tabs = wait_for("the tabs", lambda: next((t for t in walk(window) if t.getRole() == pyatspi.ROLE_PAGE_TAB_LIST), None))
     # The tab bar's scroll arrows are its children too.
-    pages = [tab for tab in (tabs.getChildAtIndex(i) for i in range(tabs.childCount)) if tab.getRoleName() == "page tab"]
+    pages = [tab for tab in (tabs.getChildAtIndex(i) for i in range(tabs.childCount)) if tab.getRole() == pyatspi.ROLE_PAGE_TAB]
     names = [page.name for page in pages]
     if names != ["Ảnh", "Nhân vật", "Kiểm tra"]:
         fail("the tabs are %s" % names)
 
     # What shows that a tab is open: Qt says nothing of which tab is current.
-    landmarks = {"Ảnh": ("table", "Ảnh của thư mục lớp"), "Nhân vật": ("text", "Tên nhân vật"),
-                 "Kiểm tra": ("table", "Kết quả kiểm tra từng tệp")}
+    landmarks = {"Ảnh": (pyatspi.ROLE_TABLE, "Ảnh của thư mục lớp"), "Nhân vật": (pyatspi.ROLE_TEXT, "Tên nhân vật"),
+                 "Kiểm tra": (pyatspi.ROLE_TABLE, "Kết quả kiểm tra từng tệp")}
     for page in pages:
         step("tab %r: every control on it has a name" % page.name)
         page.queryAction().doAction(0)
         role, name = landmarks[page.name]
         wait_for("the %s %r on tab %r" % (role, name, page.name),
-                 lambda: any(c.getRoleName() == role and c.name.startswith(name) and showing(c) for c in walk(window)))
-        shown = [c for c in walk(window) if c.getRoleName() in CONTROLS and showing(c)]
+                 lambda: any(c.getRole() == role and c.name.startswith(name) and showing(c) for c in walk(window)))
+        shown = [c for c in walk(window) if c.getRole() in CONTROLS and showing(c)]
         unnamed = [c.getRoleName() for c in shown if not c.name]
         if unnamed:
             fail("controls without a name: %s" % unnamed)
@@ -70,16 +71,16 @@ try:
 
     step("the hero is typed, chosen and saved through the bus")
     pages[1].queryAction().doAction(0)
-    box = wait_for("the hero's name box", lambda: next((b for b in walk(window) if b.getRoleName() == "text"
+    box = wait_for("the hero's name box", lambda: next((b for b in walk(window) if b.getRole() == pyatspi.ROLE_TEXT
                                                          and b.name.startswith("Tên nhân vật") and showing(b)), None))
     box.queryEditableText().setTextContents("Lê Thu Hà")
     wait_for("the box holds the name", lambda: box.queryText().getText(0, -1) == "Lê Thu Hà")
-    girl = find(window, "radio button", "Nữ (gai)")
+    girl = find(window, pyatspi.ROLE_RADIO_BUTTON, "Nữ (gai)")
     if girl is None:
         fail("no radio button 'Nữ (gai)'")
     girl.queryAction().doAction(0)
     wait_for("'Nữ (gai)' checked", lambda: girl.getState().contains(pyatspi.STATE_CHECKED))
-    level = next((s for s in walk(window) if s.getRoleName() == "spin button" and showing(s)), None)
+    level = next((s for s in walk(window) if s.getRole() == pyatspi.ROLE_SPIN_BUTTON and showing(s)), None)
     if level is None or not level.name.startswith("Cấp độ"):
         fail("the level is %r" % (level and level.name))
     level.queryValue().currentValue = 12
@@ -90,7 +91,7 @@ try:
 
     step("the check says the folder is ready, as text a reader can read")
     wait_for("'Sẵn sàng cho học sinh.' shown",
-             lambda: any(c.getRoleName() == "label" and c.name == "Sẵn sàng cho học sinh." and showing(c)
+             lambda: any(c.getRole() == pyatspi.ROLE_LABEL and c.name == "Sẵn sàng cho học sinh." and showing(c)
                          for c in walk(window)))
     if tool.poll() is not None:
         fail("the tool ended with status %s" % tool.returncode)

@@ -76,7 +76,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=("$!")
 wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for _ in $(seq 200); do wm_up && break; sleep 0.05; done
+for _ in $(seq 600); do wm_up && break; sleep 0.05; done
 wm_up || { echo "the window manager did not start"; exit 1; }
 
 unset QT_QPA_PLATFORM
