@@ -28,10 +28,11 @@ case $kind in
 esac
 if [ "$subsystem" = "$expected" ]; then pass "subsystem $subsystem"; else fail "subsystem is '$subsystem', expected '$expected'"; fi
 
-# Everything but Windows' own DLLs (and the C runtime that comes with it)
-# must be linked in.
+# Everything but Windows' own DLLs and the C runtime that comes with it
+# must be linked in. (Qt 6.8 imports Direct3D 12, d3d12.dll, which every
+# 64-bit Windows 10 has.)
 foreign=$(echo "$headers" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort -u \
-    | grep -v -x -E '(kernel32|user32|gdi32|gdi32full|advapi32|shell32|ole32|oleaut32|comdlg32|comctl32|uxtheme|dwmapi|imm32|winmm|ws2_32|version|shlwapi|setupapi|userenv|netapi32|mpr|authz|d3d9|d3d11|dxgi|dwrite|d2d1|uiautomationcore|shcore|wtsapi32|crypt32|bcrypt|ntdll|msvcrt|api-ms-win-[a-z0-9-]*)\.dll' || true)
+    | grep -v -x -E '(kernel32|user32|gdi32|gdi32full|advapi32|shell32|ole32|oleaut32|comdlg32|comctl32|uxtheme|dwmapi|imm32|winmm|ws2_32|version|shlwapi|setupapi|userenv|netapi32|mpr|authz|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|uiautomationcore|shcore|wtsapi32|crypt32|bcrypt|ntdll|msvcrt|api-ms-win-[a-z0-9-]*)\.dll' || true)
 if [ -z "$foreign" ]; then
     pass "needs only Windows' own DLLs"
 else
@@ -39,9 +40,9 @@ else
 fi
 
 if "$(dirname "$0")/windows-imports.sh" "$prefix" "$exe"; then
-    pass "needs nothing newer than Windows 10 version 1607"
+    pass "needs nothing newer than Windows 10 version 1703"
 else
-    fail "imports functions that Windows 10 version 1607 may lack"
+    fail "imports functions that Windows 10 version 1703 may lack"
 fi
 
 resources=$(mktemp)

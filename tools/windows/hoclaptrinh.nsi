@@ -48,11 +48,11 @@ VIAddVersionKey /LANG=${LANG_VIETNAMESE} "FileDescription" "Cài đặt ${PRODUC
 VIAddVersionKey /LANG=${LANG_VIETNAMESE} "LegalCopyright" "GNU GPL 3 hoặc mới hơn"
 
 Function .onInit
-    # The programs use functions of Windows 10 version 1607 (build 14393),
+    # The programs use functions of Windows 10 version 1703 (build 15063),
     # in 64 bits: on an older Windows they would not even start.
     ${IfNot} ${RunningX64}
-    ${OrIfNot} ${AtLeastBuild} 14393
-        MessageBox MB_ICONSTOP "Học lập trình cần Windows 10 bản 64 bit, phiên bản 1607 trở lên (hoặc Windows 11). Máy này chạy một Windows cũ hơn hoặc bản 32 bit, nên trò chơi không chạy được trên máy này và không được cài." /SD IDOK
+    ${OrIfNot} ${AtLeastBuild} 15063
+        MessageBox MB_ICONSTOP "Học lập trình cần Windows 10 bản 64 bit, phiên bản 1703 trở lên (hoặc Windows 11). Máy này chạy một Windows cũ hơn hoặc bản 32 bit, nên trò chơi không chạy được trên máy này và không được cài." /SD IDOK
         SetErrorLevel 3
         Quit
     ${EndIf}

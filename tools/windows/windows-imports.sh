@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that a Windows program needs nothing newer than the Windows that
-# the game says it needs: 64-bit Windows 10, version 1607. Every function
+# the game says it needs: 64-bit Windows 10, version 1703. Every function
 # it imports from Windows is looked up in the Windows headers of MinGW as
 # they stand for Windows 8.1; one they declare only for Windows 10, or not
-# at all, must be in windows10-1607.txt, the list of such functions that
-# Microsoft documents as present in version 1607 or earlier. A function
+# at all, must be in windows10-1703.txt, the list of such functions that
+# Microsoft documents as present in version 1703 or earlier. A function
 # newer than that, or one nobody has looked up yet, fails the check.
 #   windows-imports.sh MINGW-PREFIX PROGRAM.exe...
 # MINGW-PREFIX is e.g. /usr/bin/x86_64-w64-mingw32- (objdump and g++).
@@ -13,7 +13,7 @@ set -euo pipefail
 prefix=$1
 shift
 here=$(cd "$(dirname "$0")" && pwd)
-known=$here/windows10-1607.txt
+known=$here/windows10-1703.txt
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -32,18 +32,36 @@ done | grep -v -E '^(msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]*)\.dll ' | LC_ALL=
 # The headers of every Windows DLL that the programs may import from.
 headers="windows.h shlobj.h shellapi.h shlwapi.h shellscalingapi.h dwmapi.h uxtheme.h commctrl.h commdlg.h imm.h
     mmsystem.h winsock2.h ws2tcpip.h wincrypt.h bcrypt.h userenv.h setupapi.h authz.h lm.h wtsapi32.h
-    d3d11.h dxgi.h dwrite.h uiautomation.h synchapi.h ole2.h oleauto.h objbase.h winver.h"
+    d3d9.h d3d11.h d3d12.h dxgi1_3.h dwrite.h uiautomation.h synchapi.h ole2.h oleauto.h objbase.h winver.h
+    aclapi.h ntsecapi.h psapi.h roapi.h winstring.h"
 probe() { # WINVER: which imported functions the headers do not declare for it
     {
         for header in $headers; do echo "#include <$header>"; done
         echo 'void probe() {'
         awk '{ print "    (void)&" $2 ";" }' "$work/imports"
+        # A name no header has, which the compiler must report, or its
+        # messages are not read right.
+        echo '    (void)&NoWindowsHeaderDeclaresThis;'
         echo '}'
     } >"$work/probe.cpp"
-    # The compiler fails on every name it misses: those errors are the answer.
-    { "${prefix}g++" -fsyntax-only -fmax-errors=0 -w -D_WIN32_WINNT="$1" -DWINVER="$1" \
-        -DNTDDI_VERSION="${1}0000" "$work/probe.cpp" 2>&1 || true; } \
-        | sed -n "s/.*error: '\([A-Za-z0-9_]*\)' was not declared in this scope.*/\1/p" | LC_ALL=C sort -u
+    # The compiler fails on every name it misses: those errors are the answer,
+    # read in the C locale's words and quotes. A header it cannot read ends
+    # it before any name is looked up.
+    LC_ALL=C "${prefix}g++" -fsyntax-only -fmax-errors=0 -w -D_WIN32_WINNT="$1" -DWINVER="$1" \
+        -DNTDDI_VERSION="${1}0000" "$work/probe.cpp" >"$work/probe.log" 2>&1 || true
+    if grep -q "fatal error" "$work/probe.log"; then
+        echo "FAIL: the probe of the Windows headers did not compile:" >&2
+        cat "$work/probe.log" >&2
+        exit 1
+    fi
+    sed -n "s/.*error: '\([A-Za-z0-9_]*\)' was not declared in this scope.*/\1/p" "$work/probe.log" \
+        | LC_ALL=C sort -u >"$work/missing"
+    if ! grep -qx NoWindowsHeaderDeclaresThis "$work/missing"; then
+        echo "FAIL: the probe of the Windows headers reported no missing name:" >&2
+        cat "$work/probe.log" >&2
+        exit 1
+    fi
+    grep -vx NoWindowsHeaderDeclaresThis "$work/missing" || true
 }
 probe 0x0603 >"$work/not-in-8.1"
 probe 0x0A00 >"$work/not-in-10"
@@ -57,13 +75,13 @@ while read -r dll function; do
         continue
     fi
     if grep -qx "$function" "$work/not-in-10"; then
-        echo "FAIL: $dll $function: the Windows headers do not declare it; look up the Windows it needs, and list it in $(basename "$known") if that is 1607 or older"
+        echo "FAIL: $dll $function: the Windows headers do not declare it; look up the Windows it needs, and list it in $(basename "$known") if that is 1703 or older"
     else
-        echo "FAIL: $dll $function needs Windows 10; list it in $(basename "$known") once its documentation says it is in version 1607 or older"
+        echo "FAIL: $dll $function needs Windows 10; list it in $(basename "$known") once its documentation says it is in version 1703 or older"
     fi
     failures=$((failures + 1))
 done <"$work/imports"
 
 total=$(wc -l <"$work/imports")
-[ "$failures" -eq 0 ] || { echo "$failures of $total imported functions may need a Windows newer than 10 version 1607"; exit 1; }
-echo "ok: $total imported functions; the $checked that Windows 8.1 lacks are in Windows 10 version 1607"
+[ "$failures" -eq 0 ] || { echo "$failures of $total imported functions may need a Windows newer than 10 version 1703"; exit 1; }
+echo "ok: $total imported functions; the $checked that Windows 8.1 lacks are in Windows 10 version 1703"

@@ -34,7 +34,7 @@ unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 # prefix; a prefix of its own keeps the tests run offscreen out of it.
 export WINEPREFIX=$work/wineprefix
 wineboot --init >/dev/null 2>&1
-# The game needs Windows 10 version 1607, and its installer refuses an older
+# The game needs Windows 10 version 1703, and its installer refuses an older
 # Windows; a new prefix says Windows 7 until told otherwise.
 winecfg -v win10 >/dev/null 2>&1
 
