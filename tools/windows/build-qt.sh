@@ -93,7 +93,24 @@ options=(
     -DFEATURE_errormessage=OFF
     -DFEATURE_progressdialog=OFF
 )
-hash=$( { printf '%s\n' "$qt_version" "${options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
+# Qt 6.7 and later draw the Windows 11 style's shadows with a graphics
+# effect, which is part of the graphics view.
+if dpkg --compare-versions "$upstream" ge 6.7; then
+    kept=()
+    for option in "${options[@]}"; do
+        [ "$option" = -DFEATURE_graphicsview=OFF ] || kept+=("$option")
+    done
+    options=("${kept[@]}")
+fi
+# Small fixes to Qt's own source, each kept beside this script and named
+# after the Qt release it is for (qt-6.8-*.patch for every 6.8.x), applied
+# once, when the source is downloaded. Each patch says why it is needed.
+patches=()
+for file in "$here/qt-${upstream%.*}"-*.patch; do
+    [ -e "$file" ] && patches+=("$file")
+done
+hash=$( { printf '%s\n' "$qt_version" "${options[@]}"; cat "$toolchain"; [ ${#patches[@]} -eq 0 ] || cat "${patches[@]}"; } \
+    | sha256sum | cut -c1-12)
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/hoclaptrinh
 prefix=$cache_root/qt-$upstream-mingw-static-$hash
 
@@ -116,7 +133,7 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-for tool in x86_64-w64-mingw32-g++-posix cmake ninja dpkg-source; do
+for tool in x86_64-w64-mingw32-g++-posix cmake ninja dpkg-source patch; do
     command -v "$tool" >/dev/null || {
         echo "build-qt.sh: $tool is missing (run tools/install-deps.sh --windows)" >&2
         exit 1
@@ -193,6 +210,9 @@ if [ -z "$source_dir" ] || [ ! -f "$source_dir/.fetched" ]; then
     enable_sources
     apt-get source --only-source "qt6-base=$qt_version"
     source_dir=$(find . -maxdepth 1 -type d -name "qt6-base-*" | head -n1)
+    for file in "${patches[@]}"; do
+        patch -p1 --forward --silent -d "$source_dir" <"$file"
+    done
     touch "$source_dir/.fetched"
 fi
 source_dir=$(cd "$source_dir" && pwd)
