@@ -3,9 +3,10 @@
 # Installs what is missing, builds the game and runs every test headless:
 # a short fuzzing run of the profile reader and the bitmap decoder, the
 # test suite, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer (leaks included), and the Windows version with
-# its suite under Wine. The first run also builds Qt for Windows, which
-# later runs take from the cache. It says what it changes on the machine
+# UndefinedBehaviorSanitizer (leaks included), the suite again in a minimal
+# Debian 13 system made with debootstrap, and the Windows version with its
+# suite under Wine. The first run also builds Qt for Windows and downloads
+# Debian 13's base system, which later runs take from the cache. It says what it changes on the machine
 # before it changes it, and asks nothing.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -55,6 +56,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure
+
+echo "== the suite in a minimal Debian 13 system"
+tools/test-on-debian13.sh
 
 echo "== the Windows version: cross-built, packed and tested under Wine"
 tools/windows/make-zip.sh --test

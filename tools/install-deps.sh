@@ -21,11 +21,11 @@ for option in "$@"; do
 done
 if $tests; then
     packages+=(xvfb x11-utils clang libclang-rt-dev desktop-file-utils lintian appstream dpkg-dev file imagemagick
-               qemu-user dbus-daemon at-spi2-core python3-pyatspi openbox shellcheck)
+               qemu-user dbus-daemon at-spi2-core python3-pyatspi openbox shellcheck git debootstrap)
 fi
 if $windows; then
     packages+=(qt6-base-dev-tools dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-               wine wine64 xvfb xdotool imagemagick zip nsis)
+               wine wine64 xvfb xdotool imagemagick zip nsis patch)
 fi
 
 missing=()
