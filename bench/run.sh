@@ -32,7 +32,7 @@ echo "figure                                    measured   target    verdict"
 # On an X display too, when Xvfb is there: connecting to a display is part
 # of every program's start-up.
 if command -v Xvfb >/dev/null; then
-    exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp 2>/dev/null)
+    exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp -noreset 2>/dev/null)
     xvfb=$!
     if read -r -t 20 display <&3; then
         DISPLAY=":$display" QT_QPA_PLATFORM=xcb \

@@ -44,7 +44,7 @@ folder=$(key Path)
 program=$(key Exec)
 [ "$folder" = "$work/classes/Lớp 6A" ] || fail "the entry starts the game in $folder"
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp 2>/dev/null)
+exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp -noreset 2>/dev/null)
 pids+=($!)
 read -r -t 20 display <&3 || fail "Xvfb did not start"
 export DISPLAY=":$display"

@@ -14,7 +14,7 @@ for tool in Xvfb xwininfo import compare convert identify; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp 2>/dev/null)
+exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp -noreset 2>/dev/null)
 xvfb=$!
 read -r -t 20 display <&3 || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$display"

@@ -41,7 +41,10 @@ stop() {
 work=$(mktemp -d)
 trap stop EXIT
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1400x900x24 -nolisten tcp 2>/dev/null)
+# Without -noreset the server starts afresh whenever its last client goes
+# (the bus launcher looks at it and leaves), and refuses whoever connects
+# in that moment.
+exec 3< <(Xvfb -displayfd 1 -screen 0 1400x900x24 -nolisten tcp -noreset 2>/dev/null)
 pids+=("$!")
 read -r -t 20 display <&3 || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$display"
@@ -73,11 +76,11 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
 
 # A window manager, which activates a window as it opens, as a desktop does.
 # It is up once it names its check window on the root window.
-openbox --sm-disable >/dev/null 2>&1 &
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=("$!")
 wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 for _ in $(seq 600); do wm_up && break; sleep 0.05; done
-wm_up || { echo "the window manager did not start"; exit 1; }
+wm_up || { echo "the window manager did not start:"; cat "$work/openbox.log"; exit 1; }
 
 unset QT_QPA_PLATFORM
 "$python" "$here/$script" "$program" "$assets"

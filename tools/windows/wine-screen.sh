@@ -24,7 +24,7 @@ trap cleanup EXIT
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp 2>/dev/null)
+exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp -noreset 2>/dev/null)
 pids+=("$!")
 read -r -t 20 display <&3 || { echo "Xvfb did not start"; exit 1; }
 # Wine would copy shortcuts made in the prefix to this computer's own menus.
