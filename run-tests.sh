@@ -6,8 +6,8 @@
 # UndefinedBehaviorSanitizer (leaks included), the suite again in a minimal
 # Debian 13 system made with debootstrap, and the Windows version with its
 # suite under Wine. The first run also builds Qt for Windows and downloads
-# Debian 13's base system, which later runs take from the cache. It says what it changes on the machine
-# before it changes it, and asks nothing.
+# Debian 13's base system, which later runs take from the cache. It says
+# what it changes on the machine before it changes it, and asks nothing.
 set -euo pipefail
 cd "$(dirname "$0")"
 echo "== what this command installs"

@@ -46,18 +46,13 @@ probe() { # WINVER: which imported functions the headers do not declare for it
     } >"$work/probe.cpp"
     # The compiler fails on every name it misses: those errors are the answer,
     # read in the C locale's words and quotes. A header it cannot read ends
-    # it before any name is looked up.
+    # it before any name is looked up, and so does the check below.
     LC_ALL=C "${prefix}g++" -fsyntax-only -fmax-errors=0 -w -D_WIN32_WINNT="$1" -DWINVER="$1" \
         -DNTDDI_VERSION="${1}0000" "$work/probe.cpp" >"$work/probe.log" 2>&1 || true
-    if grep -q "fatal error" "$work/probe.log"; then
-        echo "FAIL: the probe of the Windows headers did not compile:" >&2
-        cat "$work/probe.log" >&2
-        exit 1
-    fi
     sed -n "s/.*error: '\([A-Za-z0-9_]*\)' was not declared in this scope.*/\1/p" "$work/probe.log" \
         | LC_ALL=C sort -u >"$work/missing"
     if ! grep -qx NoWindowsHeaderDeclaresThis "$work/missing"; then
-        echo "FAIL: the probe of the Windows headers reported no missing name:" >&2
+        echo "FAIL: the probe of the Windows headers did not report the name that no header has:" >&2
         cat "$work/probe.log" >&2
         exit 1
     fi
