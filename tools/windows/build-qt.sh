@@ -6,12 +6,12 @@
 # version and a hash of the options, outside any checkout.
 #   tools/windows/build-qt.sh            build when missing, print the prefix
 #   tools/windows/build-qt.sh --print    print the prefix only
-#   QT_BUILD_JOBS=2 (default) sets Ninja's jobs.
+#   QT_BUILD_JOBS sets Ninja's jobs: by default one a processor.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 toolchain=$here/mingw-w64-x86_64.cmake
-jobs=${QT_BUILD_JOBS:-2}
+jobs=${QT_BUILD_JOBS:-$(nproc)}
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 if [ -z "$qt_version" ]; then

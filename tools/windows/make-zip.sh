@@ -8,7 +8,8 @@
 # Qt for Windows first when it is not in the cache yet (about 20 minutes).
 #   tools/windows/make-zip.sh           build and make the zip
 #   tools/windows/make-zip.sh --test    and run the test suite under Wine
-# BUILD_DIR (default build-windows/) is the build folder.
+# BUILD_DIR (default build-windows/) is the build folder; BUILD_JOBS sets the
+# build's jobs, by default one a processor.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -26,7 +27,7 @@ cmake -G Ninja -S "$source_dir" -B "$build" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$here/hoclaptrinh-windows.cmake" \
     -DCMAKE_PREFIX_PATH="$qt"
-cmake --build "$build" --parallel "${BUILD_JOBS:-2}"
+cmake --build "$build" --parallel "${BUILD_JOBS:-$(nproc)}"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=hoclaptrinh-$version-windows-x64
