@@ -94,11 +94,15 @@ options=(
     -DFEATURE_progressdialog=OFF
 )
 # Qt 6.7 and later draw the Windows 11 style's shadows with a graphics
-# effect, which is part of the graphics view.
+# effect, which is part of the graphics view, and that style reads the
+# application's style sheet whether style sheets are built or not.
 if dpkg --compare-versions "$upstream" ge 6.7; then
     kept=()
     for option in "${options[@]}"; do
-        [ "$option" = -DFEATURE_graphicsview=OFF ] || kept+=("$option")
+        case $option in
+            -DFEATURE_graphicsview=OFF | -DFEATURE_style_stylesheet=OFF) ;;
+            *) kept+=("$option") ;;
+        esac
     done
     options=("${kept[@]}")
 fi

@@ -11,3 +11,8 @@ set(QT_HOST_PATH /usr CACHE PATH "Host Qt used for moc, rcc and uic")
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "CMake packages of the host Qt")
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh CACHE FILEPATH
     "Runs a Windows program on this machine")
+# Debian's Qt source, from 6.8 on, makes find_package(Qt6) skip the plugin
+# packages, since Debian ships each plugin in a package of its own. The
+# static Qt built from it has every plugin it names, and the programs link
+# theirs in by name, so the plugin packages are loaded as upstream Qt does.
+set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF CACHE BOOL "Load Qt's plugin packages with its modules")
