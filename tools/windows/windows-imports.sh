@@ -18,15 +18,20 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # "dll function" for every function imported by name, C run-time aside:
-# its functions are those of every Windows.
+# its functions are those of every Windows. A row is "address hint name";
+# binutils 2.43 and later put an ordinal column, "<none>" for an import by
+# name, before the hint.
 for exe in "$@"; do
     "${prefix}objdump" -p "$exe" | awk '
         /^[ \t]*DLL Name: / { dll = tolower($3); next }
         /^[ \t]*vma:/ { next }
         /^$/ { dll = "" }
-        dll != "" && NF == 3 && $1 ~ /^[0-9a-f]+$/ { print dll, $3 }
+        dll != "" && $1 ~ /^[0-9a-f]+$/ {
+            name = ($2 == "<none>") ? $4 : $3
+            if (name != "" && name != "<none>") print dll, name
+        }
     '
-done | grep -v -E '^(msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]*)\.dll ' | LC_ALL=C sort -u >"$work/imports"
+done | { grep -v -E '^(msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]*)\.dll ' || true; } | LC_ALL=C sort -u >"$work/imports"
 [ -s "$work/imports" ] || { echo "FAIL: no imports read from $*"; exit 1; }
 
 # The headers of every Windows DLL that the programs may import from.
@@ -34,9 +39,13 @@ headers="windows.h shlobj.h shellapi.h shlwapi.h shellscalingapi.h dwmapi.h uxth
     mmsystem.h winsock2.h ws2tcpip.h wincrypt.h bcrypt.h userenv.h setupapi.h authz.h lm.h wtsapi32.h
     d3d9.h d3d11.h d3d12.h dxgi1_3.h dwrite.h uiautomation.h synchapi.h ole2.h oleauto.h objbase.h winver.h
     aclapi.h ntsecapi.h psapi.h roapi.h winstring.h"
+# Headers that MinGW-w64 has only from version 11 on (Debian 13); the Qt
+# built with an older one imports nothing that they declare.
+newer_headers="appmodel.h"
 probe() { # WINVER: which imported functions the headers do not declare for it
     {
         for header in $headers; do echo "#include <$header>"; done
+        for header in $newer_headers; do printf '#if __has_include(<%s>)\n#include <%s>\n#endif\n' "$header" "$header"; done
         echo 'void probe() {'
         awk '{ print "    (void)&" $2 ";" }' "$work/imports"
         # A name no header has, which the compiler must report, or its
