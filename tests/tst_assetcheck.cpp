@@ -233,13 +233,16 @@ void AssetCheckTest::folder_data()
         << 1
         << QStringList{R"(^img\\trai\.bmp\s+error\s+-\s+Unable to open file "img\\trai\.bmp" \(it is not an ordinary file\); the game shows)"};
 #endif
+    // What the file holds is named by the file-type database: the system's
+    // on Linux, and on Windows the one inside Qt, which in Qt 6.8 is Apache
+    // Tika's, with its own words, and for plain text only the type's name.
     QTest::newRow("text in a picture")
         << Change([](const QDir &d) { writeFile(d.filePath("img/img.bmp"), QByteArray(5000, 'x')); }) << 1
-        << QStringList{R"(^img\\img\.bmp\s+error\s+-\s+Invalid picture file "img\\img\.bmp": .+ \(the file is not a picture; it holds: [Pp]lain text document\); the game shows this picture at 1069x590$)",
+        << QStringList{R"(^img\\img\.bmp\s+error\s+-\s+Invalid picture file "img\\img\.bmp": .+ \(the file is not a picture; it holds: ([Pp]lain text document|text/plain)\); the game shows this picture at 1069x590$)",
                        counts(11, 0, 0, 1)};
     QTest::newRow("PDF in a picture")
         << Change([](const QDir &d) { writeFile(d.filePath("img/bxh_2.bmp"), "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<<>>\nendobj\n"); })
-        << 1 << QStringList{R"(^img\\bxh_2\.bmp\s+error\s+-\s+Invalid picture file .*\(the file is not a picture; it holds: PDF document\); the game shows)"};
+        << 1 << QStringList{R"(^img\\bxh_2\.bmp\s+error\s+-\s+Invalid picture file .*\(the file is not a picture; it holds: (PDF document|Portable Document Format)\); the game shows)"};
     QTest::newRow("empty picture")
         << Change([](const QDir &d) { writeFile(d.filePath("img/choigame.bmp"), {}); }) << 1
         << QStringList{R"(^img\\choigame\.bmp\s+error\s+-\s+Invalid picture file "img\\choigame\.bmp": .*\(the file is empty\); the game shows this picture at 202x55$)"};
