@@ -13,6 +13,15 @@ for tool in Xvfb wine xdotool import compare; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 
+# Wine names the files of the Windows side in the Unix locale's encoding,
+# and in the C locale it cannot write a name such as the Start-menu
+# shortcut's, "Học lập trình.lnk", at all. The tests run in a UTF-8
+# locale, as a Linux desktop does.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+    unset LC_ALL LC_CTYPE
+    export LANG=C.UTF-8
+fi
+
 work=$(mktemp -d)
 pids=()
 cleanup() {
