@@ -5,7 +5,8 @@
 # as Windows programs with Qt and the C++ run-time linked in, the pictures,
 # the hero profile, the licence and a Vietnamese read-me; and from the same
 # files the installer hoclaptrinh-<version>-windows-x64-setup.exe. Builds the static
-# Qt for Windows first when it is not in the cache yet (about 20 minutes).
+# Qt for Windows first when it is not in the cache yet (12 to 17 minutes on
+# two processors).
 #   tools/windows/make-zip.sh           build and make the zip
 #   tools/windows/make-zip.sh --test    and run the test suite under Wine
 # BUILD_DIR (default build-windows/) is the build folder; BUILD_JOBS sets the
