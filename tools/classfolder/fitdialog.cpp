@@ -68,14 +68,14 @@ FitDialog::FitDialog(const GameFile &file, const QImage &picture, const QString 
     buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
 
-    connect(fill, &QRadioButton::toggled, this, &FitDialog::update);
+    connect(fill, &QRadioButton::toggled, this, &FitDialog::refit);
     connect(backgroundButton, &QPushButton::clicked, this, &FitDialog::chooseBackground);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    update();
+    refit();
 }
 
-void FitDialog::update()
+void FitDialog::refit()
 {
     result = PictureFit::fit(picture, file.size,
                              fill->isChecked() ? PictureFit::Mode::Fill : PictureFit::Mode::Inside, background);
@@ -96,5 +96,5 @@ void FitDialog::chooseBackground()
     background = chosen;
     backgroundButton->setIcon(swatch(background));
     inside->setChecked(true);
-    update();
+    refit();
 }

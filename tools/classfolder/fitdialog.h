@@ -27,7 +27,8 @@ public:
     QImage fitted() const { return result; }
 
 private:
-    void update();
+    // Fits the picture again as the dialog now says, and shows the result.
+    void refit();
     void chooseBackground();
 
     const GameFile &file;
