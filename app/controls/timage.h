@@ -33,7 +33,6 @@ public:
     void LoadFromFile(std::string_view writtenPath);
 
     // Whether the control takes the size of every picture it is given.
-    bool autoSize() const { return sizedToPicture; }
     void setAutoSize(bool value);
 
 protected:

@@ -37,13 +37,9 @@ public:
     TColor color() const { return background; }
     void setColor(TColor value);
 
-    bool isTransparent() const { return transparent; }
     void setTransparent(bool value);
-    bool autoSize() const { return sizedToText; }
     void setAutoSize(bool value);
-    bool wordWrap() const { return wrapped; }
     void setWordWrap(bool value);
-    Qt::Alignment alignment() const { return aligned; }
     void setAlignment(Qt::Alignment value);
 
     // The text as a label draws it: "&&" is one "&", a single "&" is not
