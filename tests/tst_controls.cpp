@@ -6,6 +6,7 @@
 #include "tform.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QTest>
 #include <QtMath>
 
@@ -89,6 +90,8 @@ QImage shot(QWidget *window)
 
 template<class T>
 concept BuildsWhenConst = requires(const T &deferred) { deferred.get(); };
+template<class T>
+concept ReachesWhenConst = requires(const T &deferred) { deferred.operator->(); };
 
 } // namespace
 
@@ -404,9 +407,10 @@ void ControlsTest::focusRingIsNoAccessibleChild()
     QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(frame)), -1);
 }
 
-// A text box built late is built by get() or -> and by nothing else: no
-// conversion, no copy, no const access. A builder that fails leaves it
-// unbuilt, and the next use tries again.
+// A text box built late is built by get() and by nothing else: no
+// conversion, no copy, no const access; -> reaches it only once it is
+// built. A builder that fails leaves it unbuilt, and the next get() tries
+// again. A builder set anew deletes the control the old one built.
 void ControlsTest::deferredBuildsOnlyWhenUsed()
 {
     static_assert(!std::is_convertible_v<Deferred<TEdit> &, QWidget *>);
@@ -414,6 +418,7 @@ void ControlsTest::deferredBuildsOnlyWhenUsed()
     static_assert(!std::is_copy_constructible_v<Deferred<TEdit>>);
     static_assert(!std::is_copy_assignable_v<Deferred<TEdit>>);
     static_assert(!BuildsWhenConst<Deferred<TEdit>>);
+    static_assert(ReachesWhenConst<Deferred<TEdit>>); // and so builds nothing
 
     Deferred<TEdit> box;
     int attempts = 0;
@@ -434,6 +439,14 @@ void ControlsTest::deferredBuildsOnlyWhenUsed()
     QVERIFY(box.isBuilt());
     QCOMPARE(box.ifBuilt(), built);
     QCOMPARE(box.get(), built);
+    QCOMPARE(box->parentWidget(), form);
+    QCOMPARE(attempts, 2);
+
+    const QPointer<TEdit> replaced = built;
+    box.setBuilder([&] { return new TEdit(QStringLiteral("second"), form); });
+    QVERIFY(replaced.isNull());
+    QVERIFY(!box.isBuilt());
+    QCOMPARE(box.get()->text(), QStringLiteral("second"));
     QCOMPARE(attempts, 2);
 }
 

@@ -208,8 +208,8 @@ void LessonWindowTest::startScreen()
     QCOMPARE(baihoc2::diem, quint16(0));
     QCOMPARE(baihoc2::ten, QString());
     QCOMPARE(bai2->nen->geometry(), QRect(0, 0, 1000, 608));
-    QCOMPARE(bai2->nhapten->Text(), prompt);
-    QVERIFY(bai2->nhapten->isHidden());
+    QCOMPARE(bai2->nhapten.get()->Text(), prompt);
+    QVERIFY(bai2->nhapten.get()->isHidden());
     QCOMPARE(firstDifference(screenOf(bai2), expectedStartScreen(embedded("choigame.bmp"), embedded("bxh.bmp"))),
              noDifference);
     QVERIFY(lesson.game.reporter.messages.isEmpty());

@@ -61,8 +61,8 @@ void Tbai2::choigameMouseLeave()
 
 void Tbai2::choiClick()
 {
-    baihoc2::ten = nhapten->Text();
-    nhapten->setVisible(false);
+    baihoc2::ten = nhapten.get()->Text();
+    nhapten.get()->setVisible(false);
     choi->setVisible(false);
     tennv->setCaption(QStringLiteral("Tên bạn : ") + baihoc2::ten);
     tennv->setVisible(true);
@@ -78,7 +78,7 @@ void Tbai2::VoGame()
 {
     choigame->setVisible(false);
     bxh->setVisible(false);
-    nhapten->setVisible(true);
+    nhapten.get()->setVisible(true);
     nen->LoadFromFile("img\\dienthoai.png");
     setClientWidth(phoneClientSize.width());
     setClientHeight(phoneClientSize.height());
