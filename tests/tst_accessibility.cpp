@@ -78,6 +78,24 @@ Listed buildLateControls(Form *window)
     return listed;
 }
 
+// Whether the window's description binds a click handler to the control.
+template<class Form>
+bool takesClicks(const QObject *control)
+{
+    for (const ControlRow<Form> &row : Form::description.controls) {
+        const bool clicks = std::visit(
+            [control](const auto &r) {
+                if constexpr (requires { r.onClick; })
+                    return control->objectName() == QLatin1String(r.name) && r.onClick != nullptr;
+                return false;
+            },
+            row);
+        if (clicks)
+            return true;
+    }
+    return false;
+}
+
 struct Checked
 {
     int buttons = 0;
@@ -102,7 +120,7 @@ void checkWindow(Form *window, Checked &checked)
         const QAccessible::Role role = accessible(control)->role();
         QVERIFY2(!nameOf(control).isEmpty(), qPrintable(what));
         const bool background = control->geometry().contains(window->rect());
-        if (!control->onClick) {
+        if (!takesClicks<Form>(control)) {
             QVERIFY2(role != QAccessible::Button, qPrintable(what));
         } else if (background) {
             QVERIFY2(role == QAccessible::Graphic, qPrintable(what));

@@ -23,8 +23,10 @@ public:
     SampleForm()
         : TForm(description.caption, description.bounds)
     {
+        ended = nullptr; // a new form may take the place of the last
         FormBuilder::build(this, description);
     }
+    ~SampleForm() override { ended = this; }
     static const FormDescription<SampleForm> description;
 
     TImage *below = nullptr;  // opaque red 100 x 100, in a 60 x 60 control
@@ -33,13 +35,27 @@ public:
     TImage *empty = nullptr;  // no picture: takes the mouse all the same
     TLabel *caption = nullptr;
 
-    void belowClick() { events << "click below"; }
-    void glassClick() { events << "click glass"; }
-    void emptyClick() { events << "click empty"; }
-    void emptyEnter() { events << "enter empty"; }
-    void emptyLeave() { events << "leave empty"; }
+    void belowClick() { record("click below"); }
+    void glassClick() { record("click glass"); }
+    void emptyClick() { record("click empty"); }
+    void emptyEnter() { record("enter empty"); }
+    void emptyLeave() { record("leave empty"); }
+    void captionEnter() { record("enter caption"); }
+    void captionLeave() { record("leave caption"); }
 
     QStringList events;
+    // The form whose own part is gone, and the handlers run on it since.
+    static inline const SampleForm *ended = nullptr;
+    static inline QStringList afterItsEnd;
+
+private:
+    void record(const char *event)
+    {
+        if (this == ended)
+            afterItsEnd << QLatin1String(event);
+        else
+            events << QLatin1String(event);
+    }
 };
 
 const FormDescription<SampleForm> SampleForm::description = {
@@ -56,7 +72,8 @@ const FormDescription<SampleForm> SampleForm::description = {
                              .onClick = &SampleForm::emptyClick, .onMouseEnter = &SampleForm::emptyEnter,
                              .onMouseLeave = &SampleForm::emptyLeave},
         LabelRow<SampleForm>{.field = &SampleForm::caption, .name = "caption", .bounds = {150, 100, 10, 10},
-                             .visible = true, .caption = "A&B", .font = {"Tahoma", 20, clYellow}},
+                             .visible = true, .caption = "A&B", .font = {"Tahoma", 20, clYellow},
+                             .onMouseEnter = &SampleForm::captionEnter, .onMouseLeave = &SampleForm::captionLeave},
     },
 };
 
@@ -119,6 +136,7 @@ private Q_SLOTS:
     void focusRingFollowsLabel_data();
     void focusRingFollowsLabel();
     void focusRingIsNoAccessibleChild();
+    void closingRunsNoHandler();
     void deferredBuildsOnlyWhenUsed();
 
 private:
@@ -343,7 +361,7 @@ FocusFrame *ControlsTest::showRingAround(TControl *control)
 {
     if (!QTest::qWaitForWindowActive(form))
         return nullptr;
-    TControl::setKeyboardInUse(true);
+    QTest::keyClick(form, Qt::Key_Tab);
     control->takeFocus();
     auto *frame = form->findChild<FocusFrame *>(QString(), Qt::FindDirectChildrenOnly);
     return frame && frame->isVisible() ? frame : nullptr;
@@ -405,6 +423,29 @@ void ControlsTest::focusRingIsNoAccessibleChild()
         QVERIFY2(children.contains(control), qPrintable(control->metaObject()->className()));
     QCOMPARE(children.size(), controls.size());
     QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(frame)), -1);
+}
+
+// The form's own class is gone before Qt deletes its controls and ends their
+// bindings: the keyboard focus and the pointer leaving the controls as the
+// window closes run none of its handlers.
+void ControlsTest::closingRunsNoHandler()
+{
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QTest::mouseMove(form, {290, 190}); // over no control
+    QTRY_VERIFY(!form->empty->underMouse());
+    form->events.clear();
+    QTest::mouseMove(form, {225, 25});
+    QTRY_VERIFY(form->empty->underMouse());
+    QTest::keyClick(form, Qt::Key_Tab);
+    form->caption->takeFocus();
+    QVERIFY(form->caption->hasFocus());
+    QCOMPARE(form->events, QStringList({"enter empty", "enter caption", "leave caption", "enter caption"}));
+
+    SampleForm::afterItsEnd.clear();
+    delete form;
+    form = nullptr;
+    QCOMPARE(SampleForm::afterItsEnd, QStringList());
+    QVERIFY(!TForm::keyboardInUse());
 }
 
 // A text box built late is built by get() and by nothing else: no

@@ -77,15 +77,15 @@ void ErrorDialogTest::handlersNeverNest()
     TImage button(&form);
     button.setGeometry(0, 0, 200, 200);
     QStringList steps;
-    button.onMouseLeave = [&] { Dispatcher::run([&] { steps << "leave"; }); };
-    button.onClick = [&] {
+    QObject::connect(&button, &TControl::left, &form, [&] { Dispatcher::run([&] { steps << "leave"; }); });
+    QObject::connect(&button, &TControl::clicked, &form, [&] {
         Dispatcher::run([&] {
             steps << "hide";
             button.setVisible(false);
             steps << "after hide";
             throw GameError("stop");
         });
-    };
+    });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseMove(&form, {50, 50});
@@ -154,7 +154,7 @@ void ErrorDialogTest::realDialog()
     TImage control(&window);
     control.setGeometry(0, 0, 120, 80);
     int clicksBehind = 0;
-    control.onClick = [&] { ++clicksBehind; };
+    QObject::connect(&control, &TControl::clicked, &window, [&] { ++clicksBehind; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 

@@ -11,7 +11,8 @@
 #include <QImage>
 
 // Builds a form's controls from its description, in paint order, and binds
-// their events to the form's handlers through the dispatcher.
+// their events to the form's handlers through the dispatcher. The form is
+// the context of every binding: Qt ends them with the form.
 class FormBuilder
 {
 public:
@@ -107,9 +108,11 @@ private:
     static void bindEvents(Form *form, TControl *control, const Row &row)
     {
         if (auto handler = bind(form, row.onClick))
-            control->onClick = [form, handler] { form->runClickHandler(handler); };
-        control->onMouseEnter = bind(form, row.onMouseEnter);
-        control->onMouseLeave = bind(form, row.onMouseLeave);
+            QObject::connect(control, &TControl::clicked, form, [form, handler] { form->runClickHandler(handler); });
+        if (auto handler = bind(form, row.onMouseEnter))
+            QObject::connect(control, &TControl::entered, form, handler);
+        if (auto handler = bind(form, row.onMouseLeave))
+            QObject::connect(control, &TControl::left, form, handler);
     }
 
     // The text boxes built so far come first, as designed; then the controls

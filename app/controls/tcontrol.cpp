@@ -2,6 +2,7 @@
 #include "tcontrol.h"
 
 #include "focusframe.h"
+#include "tform.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -23,7 +24,7 @@ void TControl::setAccessibleRole(QAccessible::Role value)
 void TControl::press()
 {
     if (isVisible() && isEnabled())
-        click();
+        Q_EMIT clicked();
 }
 
 void TControl::takeFocus()
@@ -32,19 +33,8 @@ void TControl::takeFocus()
     updateFocus();
 }
 
-void TControl::click()
-{
-    if (onClick)
-        onClick();
-}
-
 void TControl::mousePressEvent(QMouseEvent *event)
 {
-    // The mouse takes over from the keyboard: the focus ring goes, and with
-    // it the focus feedback of a menu entry.
-    keyboard = false;
-    if (qobject_cast<TControl *>(window()->focusWidget()))
-        window()->setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton)
         pressed = true;
 }
@@ -55,7 +45,7 @@ void TControl::mouseReleaseEvent(QMouseEvent *event)
         return;
     pressed = false;
     if (rect().contains(event->position().toPoint()))
-        click();
+        Q_EMIT clicked();
 }
 
 void TControl::mouseDoubleClickEvent(QMouseEvent *)
@@ -65,34 +55,35 @@ void TControl::mouseDoubleClickEvent(QMouseEvent *)
 
 void TControl::enterEvent(QEnterEvent *)
 {
-    if (onMouseEnter)
-        onMouseEnter();
+    Q_EMIT entered();
 }
 
 void TControl::leaveEvent(QEvent *)
 {
-    if (onMouseLeave)
-        onMouseLeave();
+    Q_EMIT left();
 }
 
-void TControl::keyPressEvent(QKeyEvent *event)
+bool TControl::pressesButton(const QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (event->modifiers() & ~Qt::KeypadModifier)
-            break;
-        keyboard = true;
-        updateFocus();
-        // A held key is one press, as a held mouse button is one click.
-        if (!event->isAutoRepeat())
-            press();
-        return;
+        return !(event->modifiers() & ~Qt::KeypadModifier);
     default:
-        break;
+        return false;
     }
-    QWidget::keyPressEvent(event);
+}
+
+void TControl::keyPressEvent(QKeyEvent *event)
+{
+    if (!pressesButton(event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A held key is one press, as a held mouse button is one click.
+    if (!event->isAutoRepeat())
+        press();
 }
 
 void TControl::focusInEvent(QFocusEvent *)
@@ -105,21 +96,9 @@ void TControl::focusOutEvent(QFocusEvent *)
     updateFocus();
 }
 
-// Tab on the only control of a screen keeps the focus where it is, but the
-// player now uses the keyboard and sees where the focus is.
-bool TControl::focusNextPrevChild(bool next)
-{
-    // Qt moves the focus on this way from a control being hidden too.
-    if (isVisible()) {
-        keyboard = true;
-        updateFocus();
-    }
-    return QWidget::focusNextPrevChild(next);
-}
-
 void TControl::updateFocus()
 {
-    const bool shown = hasFocus() && keyboard;
+    const bool shown = hasFocus() && TForm::keyboardInUse();
     if (shown != focusShown) {
         focusShown = shown;
         showFocus(shown);
@@ -132,13 +111,4 @@ void TControl::showFocus(bool shown)
         FocusFrame::showAround(this);
     else
         FocusFrame::hideFrom(this);
-}
-
-void TControl::hideEvent(QHideEvent *)
-{
-    // Qt would pass the focus of a hidden control on to the next one in the
-    // chain, whatever the screen shows next; the window takes it back, and
-    // gives it to the new screen once the click's handler has run.
-    if (hasFocus() && window()->isVisible())
-        window()->setFocus(Qt::OtherFocusReason);
 }

@@ -5,6 +5,7 @@
 #include "tcontrol.h"
 #include "tlabel.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -41,16 +42,17 @@ TForm::TForm(const char *caption, const QRect &designed, Kind kind)
 
 TForm::~TForm()
 {
-    // The window's own class is gone by now: the focus and the pointer
-    // leaving its controls while it closes must not run its handlers.
+    // The window's own class is gone by now, but Qt ends the bindings of its
+    // controls only as its QObject goes, after the controls themselves: the
+    // focus and the pointer leaving them while the window closes must reach
+    // neither its handlers nor this class.
     const auto controls = findChildren<TControl *>();
     for (TControl *control : controls) {
-        control->onClick = {};
-        control->onMouseEnter = {};
-        control->onMouseLeave = {};
+        control->disconnect(this);
+        control->removeEventFilter(this);
     }
     // The next game starts as the first: with the mouse.
-    TControl::setKeyboardInUse(false);
+    keyboard = false;
 }
 
 void TForm::Show()
@@ -87,7 +89,7 @@ void TForm::focusFirstControl()
             control->takeFocus();
             return;
         }
-        if (qobject_cast<QLineEdit *>(widget) && TControl::keyboardInUse()) {
+        if (qobject_cast<QLineEdit *>(widget) && keyboard) {
             widget->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -126,12 +128,62 @@ void TForm::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-// Tab and Shift+Tab from a text box, or from the window itself, start the
-// keyboard's focus ring; Qt's own move away from a box being hidden does not.
+// Tab and Shift+Tab, from a control, a text box or the window itself, start
+// the keyboard's focus ring; Qt's own move away from a control or a box
+// being hidden does not. Tab on the only control of a screen keeps the
+// focus where it is, but the player now sees where it is.
 bool TForm::focusNextPrevChild(bool next)
 {
     const QWidget *focused = focusWidget();
     if (!focused || focused->isVisible())
-        TControl::setKeyboardInUse(true);
+        startKeyboard();
     return QWidget::focusNextPrevChild(next);
+}
+
+void TForm::startKeyboard()
+{
+    keyboard = true;
+    if (auto *control = qobject_cast<TControl *>(focusWidget()))
+        control->takeFocus();
+}
+
+// The window sees what happens to its controls before they do.
+void TForm::childEvent(QChildEvent *event)
+{
+    if (event->added())
+        event->child()->installEventFilter(this);
+    else if (event->removed())
+        event->child()->removeEventFilter(this);
+    QWidget::childEvent(event);
+}
+
+bool TForm::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto *control = qobject_cast<TControl *>(watched);
+    if (!control)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // The mouse takes over from the keyboard: the focus ring goes, and
+        // with it the focus feedback of a menu entry.
+        keyboard = false;
+        if (qobject_cast<TControl *>(focusWidget()))
+            setFocus(Qt::MouseFocusReason);
+        break;
+    case QEvent::KeyPress:
+        if (TControl::pressesButton(static_cast<QKeyEvent *>(event)))
+            startKeyboard();
+        break;
+    case QEvent::Hide:
+        // Qt would pass the focus of a hidden control on to the next one in
+        // the chain, whatever the screen shows next; the window takes it
+        // back, and gives it to the new screen once the click's handler has
+        // run.
+        if (control->hasFocus() && isVisible())
+            setFocus(Qt::OtherFocusReason);
+        break;
+    default:
+        break;
+    }
+    return false;
 }

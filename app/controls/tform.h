@@ -10,6 +10,12 @@
 // top-left corner, frame included) with its designed client size. Closing
 // the main window ends the program; closing any other only hides it, and
 // Escape closes those others as their close box does.
+//
+// The windows keep the keyboard mode, which they read from what the player
+// does to them: a Tab, Space or Enter starts it, a press of the mouse on a
+// control ends it. The focus ring and a label's feedback from the focus
+// show only in that mode. A window also decides where the focus goes when
+// a click or a control that hides takes it from a control.
 class TForm : public QWidget
 {
     Q_OBJECT
@@ -45,14 +51,23 @@ public:
 
     bool isMainWindow() const { return kind == Kind::Main; }
 
+    // The player has used the keyboard since the last mouse press on a
+    // control; every game starts with the mouse.
+    static bool keyboardInUse() { return keyboard; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void childEvent(QChildEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void startKeyboard();
+
     const Kind kind;
+    static inline bool keyboard = false;
 };
 
 #endif // TFORM_H

@@ -26,9 +26,10 @@ TLabel::TLabel(QWidget *parent)
 void TLabel::showFocus(bool shown)
 {
     TControl::showFocus(shown);
-    const auto &handler = shown ? onMouseEnter : onMouseLeave;
-    if (handler)
-        handler();
+    if (shown)
+        Q_EMIT entered();
+    else
+        Q_EMIT left();
 }
 
 void TLabel::setCaption(const QString &text)

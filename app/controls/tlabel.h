@@ -12,9 +12,9 @@
 // background. Each setter takes effect at once, except that a label that
 // does not show yet takes the size of its text when it shows.
 //
-// The keyboard focus runs a label's mouse-enter handler as it arrives and
-// its mouse-leave handler as it goes, so that what the label shows under
-// the mouse shows for the keyboard too.
+// The keyboard focus tells of the mouse entering a label as it arrives and
+// of the mouse leaving as it goes, so that what the label shows under the
+// mouse shows for the keyboard too.
 class TLabel : public TControl
 {
     Q_OBJECT
