@@ -3,6 +3,7 @@
 // command line, in the language it is asked for, and through its window,
 // with the mouse and with the keyboard alone.
 #include "classfolder.h"
+#include "classfoldererror.h"
 #include "classfolderwindow.h"
 #include "commandline.h"
 #include "fitdialog.h"
@@ -34,9 +35,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 #ifndef Q_OS_WIN
 #include <unistd.h>
 #endif
+
+Q_DECLARE_METATYPE(std::function<void()>)
 
 namespace {
 
@@ -243,6 +250,8 @@ private Q_SLOTS:
     void window();
     void keyboard();
     void language();
+    void unexpectedError_data();
+    void unexpectedError();
 
 private:
     QTemporaryDir config;
@@ -789,6 +798,50 @@ void ClassFolderToolTest::language()
     delete again;
     TeacherLanguage::remember(TeacherLanguage::Language::Vietnamese);
     TeacherLanguage::apply(TeacherLanguage::Language::Vietnamese, ClassFolderWindow::catalogues());
+}
+
+// Whatever an action of the window throws, the teacher reads what went
+// wrong and the tool goes on.
+void ClassFolderToolTest::unexpectedError_data()
+{
+    QTest::addColumn<std::function<void()>>("action");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("the tool's own error")
+        << std::function<void()>([] { throw ClassFolderError(QStringLiteral("Không có thư mục X.")); })
+        << "Không có thư mục X.";
+    QTest::newRow("a standard exception") << std::function<void()>([] { throw std::runtime_error("đĩa hỏng"); })
+                                          << "Việc này chưa làm được: công cụ gặp một lỗi không lường trước (đĩa hỏng).";
+    QTest::newRow("no memory") << std::function<void()>([] { throw std::bad_alloc(); })
+                               << "Việc này chưa làm được: công cụ gặp một lỗi không lường trước (std::bad_alloc).";
+    QTest::newRow("not an exception") << std::function<void()>([] { throw 42; })
+                                      << "Việc này chưa làm được: công cụ gặp một lỗi không lường trước.";
+}
+
+void ClassFolderToolTest::unexpectedError()
+{
+    QFETCH(std::function<void()>, action);
+    QFETCH(QString, message);
+
+    GameFolder game;
+    TeacherLanguage::apply(TeacherLanguage::Language::Vietnamese, ClassFolderWindow::catalogues());
+    ClassFolderWindow window(GameInstall::find(game.path()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString title;
+    QString shown;
+    answerNext<QMessageBox>([&title, &shown](QMessageBox *box) {
+        title = box->windowTitle();
+        shown = box->text();
+        box->accept();
+    });
+    QVERIFY(!window.attempt(action));
+    QCOMPARE(title, QStringLiteral("Học lập trình — Thư mục lớp"));
+    QCOMPARE(shown, message);
+    bool done = false;
+    QVERIFY(window.attempt([&done] { done = true; }));
+    QVERIFY(done);
+    QVERIFY(window.isVisible());
 }
 
 QTEST_MAIN(ClassFolderToolTest)

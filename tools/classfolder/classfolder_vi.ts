@@ -127,6 +127,17 @@
     </message>
 </context>
 <context>
+    <name>ClassFolderError</name>
+    <message>
+        <source>This was not done: the tool met an error it did not expect (%1).</source>
+        <translation>Việc này chưa làm được: công cụ gặp một lỗi không lường trước (%1).</translation>
+    </message>
+    <message>
+        <source>This was not done: the tool met an error it did not expect.</source>
+        <translation>Việc này chưa làm được: công cụ gặp một lỗi không lường trước.</translation>
+    </message>
+</context>
+<context>
     <name>ClassFolderWindow</name>
     <message>
         <source>Học lập trình — Class folder</source>

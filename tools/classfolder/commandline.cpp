@@ -278,8 +278,8 @@ int CommandLine::run(const QStringList &arguments, QTextStream &out, QTextStream
         return command->run({operands, inside, background, game, out});
     } catch (const Mistake &found) {
         return wrong(found.message);
-    } catch (const ClassFolderError &error) {
-        err << program() << ": " << error.message() << "\n";
+    } catch (...) {
+        err << program() << ": " << ClassFolderError::messageOfCurrent() << "\n";
         return Failed;
     }
 }
