@@ -3,7 +3,9 @@
 // command line, in the language it is asked for, and through its window,
 // with the mouse and with the keyboard alone.
 #include "classfolder.h"
+#include "classfoldererror.h"
 #include "classfolderwindow.h"
+#include "commandline.h"
 #include "fitdialog.h"
 #include "picturefile.h"
 #include "picturefit.h"
@@ -33,9 +35,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 #ifndef Q_OS_WIN
 #include <unistd.h>
 #endif
+
+Q_DECLARE_METATYPE(std::function<void()>)
 
 namespace {
 
@@ -235,11 +243,15 @@ private Q_SLOTS:
     void teacherScript();
     void refusals_data();
     void refusals();
+    void commandLineMistakes_data();
+    void commandLineMistakes();
     void readOnlyFolder();
     void notReady();
     void window();
     void keyboard();
     void language();
+    void unexpectedError_data();
+    void unexpectedError();
 
 private:
     QTemporaryDir config;
@@ -298,6 +310,22 @@ void ClassFolderToolTest::help()
     QVERIFY(lines.size() > 20);
     for (const QString &line : lines)
         QVERIFY2(line.size() <= 80, qPrintable(line));
+
+    // Every command of the tool's table, in its order, with as many
+    // operands as it takes.
+    qsizetype listed = 0;
+    qsizetype after = 0;
+    for (const CommandLine::Command &command : CommandLine::commands()) {
+        const qsizetype at = run.out.indexOf(QStringLiteral("\n  ") + command.name + u' ', after);
+        QVERIFY2(at >= 0, qPrintable(QStringLiteral("%1 not listed, or out of order").arg(command.name)));
+        after = at + 1;
+        const QString synopsis = run.out.mid(at + 3).section(u'\n', 0, 0).section(QStringLiteral("  "), 0, 0);
+        QStringList operands = synopsis.split(u' ').mid(1);
+        operands.removeIf([](const QString &word) { return word.startsWith(u'[') || word.endsWith(u']'); });
+        QVERIFY2(operands.size() == command.operandCount(), qPrintable(synopsis));
+        ++listed;
+    }
+    QVERIFY(listed > 0);
 }
 
 // What a lab administrator's script does for one class, command by command.
@@ -423,6 +451,50 @@ void ClassFolderToolTest::refusals()
     EXPECT_RUN(run, 2, message);
     QCOMPARE(snapshot(work.path()), before);
     QCOMPARE(snapshot(game.path()), gameBefore);
+}
+
+// Mistakes in the command line, whether it asks for the window or for a
+// command: the mistake in one line, the usage, status 2, nothing changed.
+void ClassFolderToolTest::commandLineMistakes_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // WORK stands for a folder
+    QTest::addColumn<QString>("message");
+
+    const QString noGame = QStringLiteral("--game cần thư mục của trò chơi");
+    QTest::newRow("--game alone, window") << QStringList{"--game"} << noGame;
+    QTest::newRow("--game after the folder, window") << QStringList{"WORK", "--game"} << noGame;
+    QTest::newRow("--game before --lang, window") << QStringList{"--game", "--lang", "vi"} << noGame;
+    QTest::newRow("--game after the command") << QStringList{"check", "WORK", "--game"} << noGame;
+    QTest::newRow("--game in place of the folder") << QStringList{"check", "--game"} << noGame;
+
+    for (const CommandLine::Command &command : CommandLine::commands()) {
+        const QString name(command.name);
+        for (const qsizetype count : {command.operandCount() - 1, command.operandCount() + 1}) {
+            QStringList arguments{name};
+            for (qsizetype operand = 0; operand < count; ++operand)
+                arguments << QStringLiteral("WORK/%1").arg(operand);
+            QTest::addRow("%s with %d operands", command.name.data(), int(count))
+                << arguments << QStringLiteral("lệnh %1 được cho sai tham số").arg(name);
+        }
+    }
+}
+
+void ClassFolderToolTest::commandLineMistakes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    QTemporaryDir work;
+    for (QString &argument : arguments)
+        argument.replace(QStringLiteral("WORK"), work.path());
+    const auto before = snapshot(work.path());
+    const Run help = runTool({QStringLiteral("--help")}, config.path());
+    QCOMPARE(help.exitCode, 0);
+    const Run run = runTool(arguments, config.path());
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, QStringLiteral("hoclaptrinh-lop: ") + message + QStringLiteral("\n\n") + help.out);
+    QCOMPARE(snapshot(work.path()), before);
 }
 
 // A folder that the teacher's account may read but not write: nothing is
@@ -726,6 +798,50 @@ void ClassFolderToolTest::language()
     delete again;
     TeacherLanguage::remember(TeacherLanguage::Language::Vietnamese);
     TeacherLanguage::apply(TeacherLanguage::Language::Vietnamese, ClassFolderWindow::catalogues());
+}
+
+// Whatever an action of the window throws, the teacher reads what went
+// wrong and the tool goes on.
+void ClassFolderToolTest::unexpectedError_data()
+{
+    QTest::addColumn<std::function<void()>>("action");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("the tool's own error")
+        << std::function<void()>([] { throw ClassFolderError(QStringLiteral("Không có thư mục X.")); })
+        << "Không có thư mục X.";
+    QTest::newRow("a standard exception") << std::function<void()>([] { throw std::runtime_error("đĩa hỏng"); })
+                                          << "Việc này chưa làm được: công cụ gặp một lỗi không lường trước (đĩa hỏng).";
+    QTest::newRow("no memory") << std::function<void()>([] { throw std::bad_alloc(); })
+                               << "Việc này chưa làm được: công cụ gặp một lỗi không lường trước (std::bad_alloc).";
+    QTest::newRow("not an exception") << std::function<void()>([] { throw 42; })
+                                      << "Việc này chưa làm được: công cụ gặp một lỗi không lường trước.";
+}
+
+void ClassFolderToolTest::unexpectedError()
+{
+    QFETCH(std::function<void()>, action);
+    QFETCH(QString, message);
+
+    GameFolder game;
+    TeacherLanguage::apply(TeacherLanguage::Language::Vietnamese, ClassFolderWindow::catalogues());
+    ClassFolderWindow window(GameInstall::find(game.path()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString title;
+    QString shown;
+    answerNext<QMessageBox>([&title, &shown](QMessageBox *box) {
+        title = box->windowTitle();
+        shown = box->text();
+        box->accept();
+    });
+    QVERIFY(!window.attempt(action));
+    QCOMPARE(title, QStringLiteral("Học lập trình — Thư mục lớp"));
+    QCOMPARE(shown, message);
+    bool done = false;
+    QVERIFY(window.attempt([&done] { done = true; }));
+    QVERIFY(done);
+    QVERIFY(window.isVisible());
 }
 
 QTEST_MAIN(ClassFolderToolTest)

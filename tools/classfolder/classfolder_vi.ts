@@ -127,6 +127,17 @@
     </message>
 </context>
 <context>
+    <name>ClassFolderError</name>
+    <message>
+        <source>This was not done: the tool met an error it did not expect (%1).</source>
+        <translation>Việc này chưa làm được: công cụ gặp một lỗi không lường trước (%1).</translation>
+    </message>
+    <message>
+        <source>This was not done: the tool met an error it did not expect.</source>
+        <translation>Việc này chưa làm được: công cụ gặp một lỗi không lường trước.</translation>
+    </message>
+</context>
+<context>
     <name>ClassFolderWindow</name>
     <message>
         <source>Học lập trình — Class folder</source>
@@ -319,8 +330,8 @@
         <translation>nhân vật là trai (nam) hoặc gai (nữ), chứ không phải "%1"</translation>
     </message>
     <message>
-        <source>the level is a number from 0 to 65535, not "%1"</source>
-        <translation>cấp độ là một số từ 0 đến 65535, chứ không phải "%1"</translation>
+        <source>the level is a number from 0 to %1, not "%2"</source>
+        <translation>cấp độ là một số từ 0 đến %1, chứ không phải "%2"</translation>
     </message>
     <message>
         <source>Wrote the hero "%1", %2, level %3.</source>
@@ -331,6 +342,66 @@
         <translation>Đã tạo lối tắt %1.</translation>
     </message>
     <message>
+        <source>PARENT NAME</source>
+        <translation>CHA TÊN</translation>
+    </message>
+    <message>
+        <source>make the class folder NAME in PARENT, a copy of
+the game's own pictures and hero</source>
+        <translation>tạo thư mục lớp TÊN trong thư mục CHA, là bản sao
+ảnh gốc và nhân vật gốc của trò chơi</translation>
+    </message>
+    <message>
+        <source>FOLDER FILE PICTURE</source>
+        <translation>THƯ-MỤC TỆP ẢNH</translation>
+    </message>
+    <message>
+        <source>[--inside] [--background COLOUR]</source>
+        <translation>[--inside] [--background MÀU]</translation>
+    </message>
+    <message>
+        <source>fit PICTURE (PNG, JPEG, BMP, GIF) to the size of
+the game's FILE (img.bmp, dienthoai.png, ...) and
+write it as that file: filled and cut, centred;
+with --inside whole, on COLOUR (#RRGGBB, black if
+not given)</source>
+        <translation>đưa ẢNH (PNG, JPEG, BMP, GIF) về đúng kích thước
+của TỆP trong trò chơi (img.bmp, dienthoai.png,
+...) rồi ghi thành tệp đó: lấp đầy khung, cắt
+phần thừa, căn giữa; với --inside thì hiện trọn
+ảnh trên nền MÀU (#RRGGBB, mặc định là đen)</translation>
+    </message>
+    <message>
+        <source>FOLDER FILE</source>
+        <translation>THƯ-MỤC TỆP</translation>
+    </message>
+    <message>
+        <source>put the game's own picture FILE back</source>
+        <translation>đặt lại ảnh gốc TỆP của trò chơi</translation>
+    </message>
+    <message>
+        <source>FOLDER NAME trai|gai LEVEL</source>
+        <translation>THƯ-MỤC TÊN trai|gai CẤP-ĐỘ</translation>
+    </message>
+    <message>
+        <source>write the hero: a boy (trai) or a girl (gai),
+LEVEL from 0 to %1</source>
+        <translation>ghi nhân vật: nam (trai) hoặc nữ (gai), CẤP-ĐỘ
+từ 0 đến %1</translation>
+    </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>THƯ-MỤC</translation>
+    </message>
+    <message>
+        <source>check every file the game reads</source>
+        <translation>kiểm tra mọi tệp mà trò chơi đọc</translation>
+    </message>
+    <message>
+        <source>make the shortcuts that start the game in FOLDER</source>
+        <translation>tạo lối tắt mở trò chơi với THƯ-MỤC</translation>
+    </message>
+    <message>
         <source>Usage: %1 [--lang en|vi] [--game FOLDER] [COMMAND ...]
 
 Without a command, opens the window of the class-folder tool of the game
@@ -338,21 +409,18 @@ Học lập trình (on a FOLDER, when one is given). A class folder holds the
 pictures (img) and the hero (data) that the game shows to a class.
 
 Commands:
-  create PARENT NAME       make the class folder NAME in PARENT, a copy of
-                           the game's own pictures and hero
-  picture FOLDER FILE PICTURE [--inside] [--background COLOUR]
-                           fit PICTURE (PNG, JPEG, BMP, GIF) to the size of
-                           the game's FILE (img.bmp, dienthoai.png, ...) and
-                           write it as that file: filled and cut, centred;
-                           with --inside whole, on COLOUR (#RRGGBB, black if
-                           not given)
-  original FOLDER FILE     put the game's own picture FILE back
-  hero FOLDER NAME trai|gai LEVEL
-                           write the hero: a boy (trai) or a girl (gai),
-                           LEVEL from 0 to 65535
-  check FOLDER             check every file the game reads
-  shortcut FOLDER          make the shortcuts that start the game in FOLDER
+</source>
+        <translation>Cách dùng: %1 [--lang en|vi] [--game THƯ-MỤC] [LỆNH ...]
 
+Không có lệnh thì mở cửa sổ của công cụ thư mục lớp cho trò chơi Học lập
+trình (với THƯ-MỤC, nếu có). Thư mục lớp chứa ảnh (img) và nhân vật (data)
+mà trò chơi hiện cho một lớp.
+
+Các lệnh:
+</translation>
+    </message>
+    <message>
+        <source>
 Options:
   --lang en|vi    write in English or in Vietnamese; without it, in the
                   language chosen in the window, else Vietnamese
@@ -364,28 +432,7 @@ Exit status: 0 when the folder is ready for pupils, 1 when the command was
 done but files are left to fix, 2 when nothing was changed (a wrong command
 line, folder or picture).
 </source>
-        <translation>Cách dùng: %1 [--lang en|vi] [--game THƯ-MỤC] [LỆNH ...]
-
-Không có lệnh thì mở cửa sổ của công cụ thư mục lớp cho trò chơi Học lập
-trình (với THƯ-MỤC, nếu có). Thư mục lớp chứa ảnh (img) và nhân vật (data)
-mà trò chơi hiện cho một lớp.
-
-Các lệnh:
-  create CHA TÊN           tạo thư mục lớp TÊN trong thư mục CHA, là bản sao
-                           ảnh gốc và nhân vật gốc của trò chơi
-  picture THƯ-MỤC TỆP ẢNH [--inside] [--background MÀU]
-                           đưa ẢNH (PNG, JPEG, BMP, GIF) về đúng kích thước
-                           của TỆP trong trò chơi (img.bmp, dienthoai.png,
-                           ...) rồi ghi thành tệp đó: lấp đầy khung, cắt
-                           phần thừa, căn giữa; với --inside thì hiện trọn
-                           ảnh trên nền MÀU (#RRGGBB, mặc định là đen)
-  original THƯ-MỤC TỆP     đặt lại ảnh gốc TỆP của trò chơi
-  hero THƯ-MỤC TÊN trai|gai CẤP-ĐỘ
-                           ghi nhân vật: nam (trai) hoặc nữ (gai), CẤP-ĐỘ
-                           từ 0 đến 65535
-  check THƯ-MỤC            kiểm tra mọi tệp mà trò chơi đọc
-  shortcut THƯ-MỤC         tạo lối tắt mở trò chơi với THƯ-MỤC
-
+        <translation>
 Tùy chọn:
   --lang en|vi    viết bằng tiếng Anh hoặc tiếng Việt; nếu không có thì
                   dùng ngôn ngữ đã chọn trong cửa sổ, mặc định tiếng Việt

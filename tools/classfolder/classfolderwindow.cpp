@@ -133,8 +133,8 @@ bool ClassFolderWindow::attempt(const std::function<void()> &action)
     try {
         action();
         return true;
-    } catch (const ClassFolderError &error) {
-        QMessageBox::warning(this, tr("Học lập trình — Class folder"), error.message());
+    } catch (...) {
+        QMessageBox::warning(this, tr("Học lập trình — Class folder"), ClassFolderError::messageOfCurrent());
         return false;
     }
 }

@@ -16,7 +16,7 @@ class StartPage;
 
 // The class-folder tool's window: a start page until a class folder is
 // open, then the class's page. Every action of the teacher's runs through
-// attempt(), which shows what went wrong in the teacher's language.
+// attempt().
 class ClassFolderWindow : public QMainWindow
 {
     Q_OBJECT
@@ -37,12 +37,14 @@ public:
     // Asks what to do with changes not saved yet; false when the teacher
     // stays.
     bool confirmLeaving();
+    // Runs an action of the teacher's. When it throws, whatever it throws,
+    // says what went wrong in the teacher's language and returns false.
+    bool attempt(const std::function<void()> &action);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    bool attempt(const std::function<void()> &action);
     void newFolder();
     void chooseFolder();
     void remember(const QString &path);

@@ -44,10 +44,15 @@ int runCommand(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    QStringList raw;
+    // Both ways take the language out first; a mistake in the rest, such as
+    // a --game without its folder, is then told by the command line, which
+    // needs no display.
+    QStringList raw = {QString()};
     for (int i = 1; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]);
-    if (CommandLine::wantsCommand(raw))
+    QString ignored;
+    TeacherLanguage::fromArguments(raw, &ignored);
+    if (CommandLine::wantsCommand(raw.mid(1)))
         return runCommand(argc, argv);
 
     QApplication app(argc, argv);
