@@ -54,24 +54,9 @@ fail() {
     exit 1
 }
 
-# The windows' designed corners ("211,36"), client sizes ("1068x589") and
-# the centres of the controls clicked ("514 503"), by key: "index.client".
-declare -A layout
-while read -r key value; do
-    layout[$key]=$value
-done < <(wine "$gamelayout" | tr -d '\r')
-[ "${#layout[@]}" -gt 0 ] || fail "gamelayout printed nothing"
-# Called inside $(...), where fail's words would be taken as the value.
-designed() {
-    [ -n "${layout[$1]:-}" ] || { echo "FAIL: gamelayout printed no $1" >&2; exit 1; }
-    echo "${layout[$1]}"
-}
-# The screen point of a control's centre, from its window's client corner.
-at() {
-    local x y
-    read -r x y <<<"$(designed "$1")"
-    echo "$(($2 + x)) $(($3 + y))"
-}
+# shellcheck source=tools/layout/gamelayout.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../layout/gamelayout.sh"
+read_layout wine "$gamelayout"
 
 # Where the window with this title is: "frame L T W H client L T W H
 # border B". Wine reads the title in the locale's character set.
