@@ -4,9 +4,26 @@
 # them: a virtual X display, a Wine prefix of its own in a temporary folder
 # ($work, removed at exit with every process in $pids), and the functions
 # that find a window and compare its client area with a reference screen.
-# The sourcing script sets probe (windowprobe.exe), gamelayout
-# (gamelayout.exe) and shots (where the screens seen are saved), and
-# reference (the folder of reference screens) if it compares screens.
+# The sourcing script names its arguments in the order of its usage line,
+# and passes them on:
+#   source wine-screen.sh game probe gamelayout shots -- "$@"
+# Among them: probe (windowprobe.exe), gamelayout (gamelayout.exe) and
+# shots (where the screens seen are saved), and reference (the folder of
+# reference screens) if it compares screens.
+names=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    names+=("$1")
+    shift
+done
+shift
+if [ $# != ${#names[@]} ]; then
+    echo "usage: $(sed -n "s/^#   \($(basename "$0") \)/\1/p" "$0")"
+    exit 2
+fi
+for name in "${names[@]}"; do
+    printf -v "$name" '%s' "$1"
+    shift
+done
 : "${probe:?the sourcing script names windowprobe.exe}" "${gamelayout:?the sourcing script names gamelayout.exe}"
 : "${shots:?the sourcing script names the folder for the screens seen}"
 for tool in Xvfb wine xdotool import compare; do
