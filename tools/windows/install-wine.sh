@@ -124,13 +124,15 @@ LC_ALL=C.UTF-8 timeout 60 wineconsole cmd /c check.bat || status=$?
 grep -q "^Kiểm tra các tệp của trò chơi trong thư mục Z:.*empty" out.txt || fail "the checker did not check the working folder: $(cat out.txt)"
 echo "ok: from a command prompt the checker checks the working folder and does not wait"
 
-# The processor time, in clock ticks, of each running checker: "COUNT TICKS".
+# The processor time, in clock ticks, of the checkers running in this
+# test's Wine prefix: "COUNT TICKS".
 checker_ticks() {
     local pid program stat count=0 ticks=0
     for pid in $(pgrep -f 'hoclaptrinh-assetcheck\.exe'); do
         # The console host names the checker too; only the checker counts.
         program=$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -n 1) || continue
         case $program in *hoclaptrinh-assetcheck.exe) ;; *) continue ;; esac
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
         stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
         read -r -a stat <<<"${stat##*) }"
         count=$((count + 1))
