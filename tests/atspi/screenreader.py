@@ -22,7 +22,7 @@ GAME, ASSETS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 # "index.batdau" -> "Chiến Thôi!"
 WORDS = dict(line.split(" ", 1) for line in subprocess.run(
     [sys.argv[3]], env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), stdin=subprocess.DEVNULL,
-    capture_output=True, text=True, check=True).stdout.splitlines())
+    capture_output=True, encoding="utf-8", check=True).stdout.splitlines())
 NAME, START, HERO, QUIT = WORDS["index"], WORDS["index.batdau"], WORDS["index.nhanvat"], WORDS["index.thoat"]
 INTRODUCTION, LESSON = WORDS["index.gioithieu"], WORDS["index.bai2"]
 PLAY, NAME_BOX, GO = WORDS["bai2.choigame"], WORDS["bai2.nhapten"], WORDS["bai2.choi"]
