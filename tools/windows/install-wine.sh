@@ -129,9 +129,10 @@ echo "ok: from a command prompt the checker checks the working folder and does n
 checker_ticks() {
     local pid program stat count=0 ticks=0
     for pid in $(pgrep -f 'hoclaptrinh-assetcheck\.exe'); do
-        # The console host names the checker too; only the checker counts.
+        # The console host names the checker too, after its own name; only
+        # the checker, whose name comes first, quoted or not, counts.
         program=$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -n 1) || continue
-        case $program in *hoclaptrinh-assetcheck.exe) ;; *) continue ;; esac
+        case $program in *hoclaptrinh-assetcheck.exe*) ;; *) continue ;; esac
         tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
         stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
         read -r -a stat <<<"${stat##*) }"
