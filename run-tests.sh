@@ -43,15 +43,10 @@ fuzz fuzz_profilereader fuzz/corpus
 fuzz fuzz_bitmapdecoder fuzz/corpus-bitmap
 
 echo "== tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-cmake --build build
-ctest --test-dir build --output-on-failure
+tools/build-and-test.sh build
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
-cmake --build build-sanitize
 # Qt 6.8's X11 platform asks the desktop portal for its version as it
 # starts, and the object that waits for the answer is never freed when the
 # program ends first: a leak of Qt's, which the variable turns off.
@@ -59,7 +54,8 @@ QT_NO_XDG_DESKTOP_PORTAL=1 \
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-sanitize --output-on-failure
+    tools/build-and-test.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
 
 echo "== the suite in a minimal Debian 13 system"
 tools/test-on-debian13.sh

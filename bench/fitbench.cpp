@@ -26,19 +26,6 @@ namespace {
 
 constexpr int rounds = 9;
 
-double millisecondsOf(const std::function<void()> &step)
-{
-    const std::clock_t start = std::clock();
-    step();
-    return 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // A photo's worth of detail: a gradient with circles over it, which JPEG
 // cannot squeeze to nothing.
 QImage photo()

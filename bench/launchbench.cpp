@@ -92,13 +92,6 @@ Launch launch(const std::vector<std::string> &command)
     return result;
 }
 
-template<class T>
-T median(std::vector<T> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // "phase NAME MS" lines of a program's output, and other "NAME MS" lines.
 std::map<std::string, double> phasesOf(const std::string &output)
 {

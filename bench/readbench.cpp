@@ -74,21 +74,6 @@ QByteArray hugePng(const QByteArray &genuine)
     return bytes;
 }
 
-// The processor time of this process, so that the other programs of a busy machine do not
-// count; reading the files from the page cache is counted.
-double millisecondsOf(const std::function<void()> &step)
-{
-    const std::clock_t start = std::clock();
-    step();
-    return 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Both steps in turn, round after round, so that a busy moment of the machine hits both.
 std::pair<double, double> sideBySide(const std::function<void()> &measured, const std::function<void()> &floor)
 {

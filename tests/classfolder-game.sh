@@ -5,24 +5,16 @@
 # and writes the desktop entry; the game, started as that entry starts it,
 # on a virtual X display, shows the fitted picture pixel for pixel, but
 # where its start button lies on it.
-#   classfolder-game.sh TOOL GAME ASSETS START-BUTTON-PICTURE
+#   classfolder-game.sh TOOL GAME GAMELAYOUT ASSETS START-BUTTON-PICTURE
 set -eu
 tool=$1
 game=$2
-assets=$3
-button=$4
-
-for program in Xvfb xwininfo import compare convert identify; do
-    command -v "$program" >/dev/null || { echo "missing $program"; exit 1; }
-done
-work=$(mktemp -d)
-pids=()
-stop() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap stop EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+gamelayout=$3
+assets=$4
+button=$5
+# shellcheck source=tests/titlescreen.sh
+source "$(dirname "$0")/titlescreen.sh"
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
 # The game as installed: its program beside its own pictures and hero.
 mkdir -p "$work/game" "$work/home/Desktop"
@@ -44,32 +36,13 @@ folder=$(key Path)
 program=$(key Exec)
 [ "$folder" = "$work/classes/Lớp 6A" ] || fail "the entry starts the game in $folder"
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp -noreset 2>/dev/null)
-pids+=($!)
-read -r -t 20 display <&3 || fail "Xvfb did not start"
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 (cd "$folder" && exec "$program") &
 pids+=($!)
 
-# The client area shows the picture from its row 1: the background lies at
-# (0, -1) and is cut to the 1068 x 589 client area.
-convert "$folder/img/img.bmp" -crop 1068x589+0+1 +repage "$work/expected.png"
-convert "$assets/img/img.bmp" -crop 1068x589+0+1 +repage "$work/original.png"
-covered=$(identify -format '%[fx:w*h]' "$button")
-differing=""
-for _ in $(seq 100); do
-    if xwininfo -name index 2>/dev/null | grep -q 'Map State: IsViewable'; then
-        import -window index "$work/seen.png" 2>/dev/null || true
-        if [ -f "$work/seen.png" ]; then
-            differing=$(compare -metric AE "$work/seen.png" "$work/expected.png" null: 2>&1 || true)
-            [ "${differing%% *}" -le "$covered" ] 2>/dev/null && break
-        fi
-    fi
-    sleep 0.1
-done
-[ "${differing%% *}" -le "$covered" ] 2>/dev/null \
+shown || fail "the main window did not open"
+shows_title "$folder/img/img.bmp" \
     || fail "the title screen is not the class's picture: $differing pixels differ, more than the start button's $covered"
+client_part "$assets/img/img.bmp" "$work/original.png"
 original=$(compare -metric AE "$work/seen.png" "$work/original.png" null: 2>&1 || true)
 [ "${original%% *}" -gt $((10 * covered)) ] 2>/dev/null || fail "the class's picture looks like the game's own: $original pixels differ"
 echo "ok: the game started from the class's desktop entry shows the fitted photo pixel for pixel, but under its start button"

@@ -141,6 +141,11 @@ void GameFixture::walk(Screen from, Screen to)
     }
 }
 
+QString GameFixture::describedBy(TLabel *Tindex::*entry)
+{
+    return QString::fromUtf8(Tindex::description.rowOf(entry)->accessibleDescription);
+}
+
 QStringList GameFixture::controlNames(const QWidget *window)
 {
     if (window == main_window::index)

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 
 class QWidget;
+class TLabel;
+class Tindex;
 
 // Records what the error dialog would have said, and always answers OK.
 class RecordingReporter : public ErrorReporter
@@ -63,6 +65,9 @@ public:
     static QStringList controlNames(const QWidget *window);
     // Those of them the window shows, in alphabetical order.
     static QStringList shownControls(const QWidget *window);
+
+    // What pointing at a menu entry of the main window puts into the panel.
+    static QString describedBy(TLabel *Tindex::*entry);
 
     // Where two pictures differ: each pixel outside `skipped` that only one
     // of them has, or whose red, green, blue or alpha differs by more than

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "gamefiles.h"
+#include "testkit.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -18,13 +21,6 @@
 namespace {
 
 using Change = void (*)(const QDir &folder);
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 void writeProfile(const QDir &folder, const QByteArray &bytes)
 {
@@ -51,14 +47,6 @@ void setMode(const QString &path, mode_t mode)
 }
 #endif
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-    QString output() const { return out + err; }
-};
-
 enum class Language { English, ByDefault };
 
 // Runs the built tool in `workingDir`, on `arguments` (after "--lang en" for
@@ -68,11 +56,7 @@ enum class Language { English, ByDefault };
 Run runTool(const QString &workingDir, const QStringList &arguments, Language language = Language::English,
             const QStringList &locale = {"LC_ALL=C.UTF-8"}, const QString &config = QString())
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-        environment.remove(QString::fromLatin1(name));
-    for (const QString &variable : locale)
-        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    QProcessEnvironment environment = environmentWithLocale(locale);
     const QTemporaryDir noSettings;
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.isEmpty() ? noSettings.path() : config);
 
@@ -82,19 +66,34 @@ Run runTool(const QString &workingDir, const QStringList &arguments, Language la
     tool.start(QStringLiteral(ASSETCHECK),
                language == Language::English ? QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + arguments
                                              : arguments);
-    Run run;
-    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = tool.exitCode();
-    // A Windows program writes CR LF line ends.
-    run.out = QString::fromUtf8(tool.readAllStandardOutput()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    run.err = QString::fromUtf8(tool.readAllStandardError()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    // Newer Qt warns on standard error when the locale is not UTF-8; that
-    // warning is Qt's, not the tool's.
-    run.err.remove(QRegularExpression(QStringLiteral("^Detected locale \"[^\\n]*\\nQt depends on a UTF-8 locale[^\\n]*\\n"
-                                                     "If this causes problems[^\\n]*\\nfor more information\\.\\n"),
-                                      QRegularExpression::MultilineOption));
-    return run;
+    return finish(tool, 30000);
+}
+
+// The size the game shows a picture at, from its table of files.
+QSize designedSize(const char *fileName)
+{
+    for (const GameFile &file : GameFile::all()) {
+        if (qstrcmp(file.fileName(), fileName) == 0)
+            return file.size;
+    }
+    qFatal("the game reads no file %s", fileName);
+}
+
+// The pattern with "{size nen1.bmp}" as the size the game shows nen1.bmp at
+// ("1000x604"), and "{row short nen1.bmp}" as that size a row shorter.
+QString withSizes(const QString &pattern)
+{
+    static const QRegularExpression token(QStringLiteral(R"(\{(size|row short) ([^}]+)\})"));
+    QString result;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &match : token.globalMatch(pattern)) {
+        const QSize size = designedSize(match.captured(2).toLatin1().constData())
+                         - QSize(0, match.captured(1) == QLatin1String("row short") ? 1 : 0);
+        result += pattern.mid(from, match.capturedStart() - from)
+                + QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        from = match.capturedEnd();
+    }
+    return result + pattern.mid(from);
 }
 
 bool hasLine(const QString &output, const QString &pattern)
@@ -107,7 +106,8 @@ bool hasLine(const QString &output, const QString &pattern)
 
 void expectLines(const QString &output, const QStringList &patterns)
 {
-    for (const QString &pattern : patterns) {
+    for (const QString &written : patterns) {
+        const QString pattern = withSizes(written);
         QVERIFY2(QRegularExpression(pattern).isValid(), qPrintable(pattern));
         QVERIFY2(hasLine(output, pattern),
                  qPrintable(QStringLiteral("no line matches %1 in:\n%2").arg(pattern, output)));
@@ -147,23 +147,7 @@ private Q_SLOTS:
     void commandLine_data();
     void commandLine();
     void workingDirectoryByDefault();
-
-private:
-    static bool copyAssets(const QString &target);
 };
-
-bool AssetCheckTest::copyAssets(const QString &target)
-{
-    const QDir source(QStringLiteral(GAME_ASSETS));
-    QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString from = files.next();
-        const QString to = QDir(target).filePath(source.relativeFilePath(from));
-        if (!QDir().mkpath(QFileInfo(to).path()) || !QFile::copy(from, to))
-            return false;
-    }
-    return true;
-}
 
 void AssetCheckTest::folder_data()
 {
@@ -174,28 +158,28 @@ void AssetCheckTest::folder_data()
     QTest::newRow("the game's own assets")
         << Change([](const QDir &) {}) << 0
         << QStringList{R"(^File\s+Status\s+Size\s+Note$)",
-                       R"(^img\\img\.bmp\s+ok\s+1069x590$)",
-                       R"(^img\\trai\.bmp\s+ok\s+174x296$)",
-                       R"(^img\\nen1\.bmp\s+ok\s+1000x604$)",
-                       R"(^img\\bxh_2\.bmp\s+ok\s+202x55$)",
-                       R"(^img\\dienthoai\.png\s+ok\s+823x480$)",
+                       R"(^img\\img\.bmp\s+ok\s+{size img.bmp}$)",
+                       R"(^img\\trai\.bmp\s+ok\s+{size trai.bmp}$)",
+                       R"(^img\\nen1\.bmp\s+ok\s+{size nen1.bmp}$)",
+                       R"(^img\\bxh_2\.bmp\s+ok\s+{size bxh_2.bmp}$)",
+                       R"(^img\\dienthoai\.png\s+ok\s+{size dienthoai.png}$)",
                        R"(^data\\nv\.kimobaravu\s+ok\s+\d+ bytes\s+hero ".+", (boy|girl), level \d+$)",
                        counts(12, 0, 0, 0), R"(^The game can use this folder\.$)"};
 
     // Files that are not there, counted apart from those the game cannot use.
     QTest::newRow("picture missing")
         << Change([](const QDir &d) { QVERIFY(QFile::remove(d.filePath("img/nen1.bmp"))); }) << 1
-        << QStringList{R"(^img\\nen1\.bmp\s+missing\s+-\s+not found; the game shows this picture at 1000x604$)", R"(^img\\img\.bmp\s+ok\s)",
+        << QStringList{R"(^img\\nen1\.bmp\s+missing\s+-\s+not found; the game shows this picture at {size nen1.bmp}$)", R"(^img\\img\.bmp\s+ok\s)",
                        counts(11, 0, 1, 0), R"(^The game cannot use this folder: .*missing or error)"};
 #ifdef Q_OS_WIN
     // Windows finds a file name in any letter case, and so does the game there.
     QTest::newRow("name in capitals")
         << Change([](const QDir &d) { QVERIFY(QFile::rename(d.filePath("img/bxh.bmp"), d.filePath("img/BXH.BMP"))); })
-        << 0 << QStringList{R"(^img\\bxh\.bmp\s+ok\s+202x55$)"};
+        << 0 << QStringList{R"(^img\\bxh\.bmp\s+ok\s+{size bxh.bmp}$)"};
 #else
     QTest::newRow("name in capitals")
         << Change([](const QDir &d) { QVERIFY(QFile::rename(d.filePath("img/bxh.bmp"), d.filePath("img/BXH.BMP"))); })
-        << 1 << QStringList{R"(^img\\bxh\.bmp\s+missing\s+-\s+not found; there is BXH\.BMP, .*lower case; the game shows this picture at 202x55$)"};
+        << 1 << QStringList{R"(^img\\bxh\.bmp\s+missing\s+-\s+not found; there is BXH\.BMP, .*lower case; the game shows this picture at {size bxh.bmp}$)"};
 #endif
     QTest::newRow("profile missing")
         << Change([](const QDir &d) { QVERIFY(QFile::remove(d.filePath("data/nv.kimobaravu"))); }) << 1
@@ -205,7 +189,7 @@ void AssetCheckTest::folder_data()
         << QStringList{R"(^data\\nv\.kimobaravu\s+missing\s+-\s+not found: there is no folder data$)"};
     QTest::newRow("no img folder")
         << Change([](const QDir &d) { QVERIFY(QDir(d.filePath("img")).removeRecursively()); }) << 1
-        << QStringList{R"(^img\\dienthoai\.png\s+missing\s+-\s+not found: there is no folder img; the game shows this picture at 823x480$)",
+        << QStringList{R"(^img\\dienthoai\.png\s+missing\s+-\s+not found: there is no folder img; the game shows this picture at {size dienthoai.png}$)",
                        R"(^data\\nv\.kimobaravu\s+ok\s)", counts(1, 0, 11, 0)};
     QTest::newRow("one missing, one broken, one warning")
         << Change([](const QDir &d) {
@@ -222,7 +206,7 @@ void AssetCheckTest::folder_data()
                QVERIFY(d.mkpath("img/gai.bmp"));
            })
         << 1
-        << QStringList{R"(^img\\gai\.bmp\s+error\s+-\s+Unable to open file "img\\gai\.bmp" \(there is a folder of this name, not a file\); the game shows this picture at 174x296$)",
+        << QStringList{R"(^img\\gai\.bmp\s+error\s+-\s+Unable to open file "img\\gai\.bmp" \(there is a folder of this name, not a file\); the game shows this picture at {size gai.bmp}$)",
                        counts(11, 0, 0, 1)};
 #ifndef Q_OS_WIN
     QTest::newRow("named pipe in a picture's place")
@@ -238,19 +222,19 @@ void AssetCheckTest::folder_data()
     // Tika's, with its own words, and for plain text only the type's name.
     QTest::newRow("text in a picture")
         << Change([](const QDir &d) { writeFile(d.filePath("img/img.bmp"), QByteArray(5000, 'x')); }) << 1
-        << QStringList{R"(^img\\img\.bmp\s+error\s+-\s+Invalid picture file "img\\img\.bmp": .+ \(the file is not a picture; it holds: ([Pp]lain text document|text/plain)\); the game shows this picture at 1069x590$)",
+        << QStringList{R"(^img\\img\.bmp\s+error\s+-\s+Invalid picture file "img\\img\.bmp": .+ \(the file is not a picture; it holds: ([Pp]lain text document|text/plain)\); the game shows this picture at {size img.bmp}$)",
                        counts(11, 0, 0, 1)};
     QTest::newRow("PDF in a picture")
         << Change([](const QDir &d) { writeFile(d.filePath("img/bxh_2.bmp"), "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<<>>\nendobj\n"); })
         << 1 << QStringList{R"(^img\\bxh_2\.bmp\s+error\s+-\s+Invalid picture file .*\(the file is not a picture; it holds: (PDF document|Portable Document Format)\); the game shows)"};
     QTest::newRow("empty picture")
         << Change([](const QDir &d) { writeFile(d.filePath("img/choigame.bmp"), {}); }) << 1
-        << QStringList{R"(^img\\choigame\.bmp\s+error\s+-\s+Invalid picture file "img\\choigame\.bmp": .*\(the file is empty\); the game shows this picture at 202x55$)"};
+        << QStringList{R"(^img\\choigame\.bmp\s+error\s+-\s+Invalid picture file "img\\choigame\.bmp": .*\(the file is empty\); the game shows this picture at {size choigame.bmp}$)"};
     QTest::newRow("picture cut short")
         << Change([](const QDir &d) { truncate(d.filePath("img/chonnv.bmp"), 100000); }) << 1
-        << QStringList{R"(^img\\chonnv\.bmp\s+error\s+-\s+Invalid picture file "img\\chonnv\.bmp": the file ends before the end of its pixel data; the game shows this picture at 1069x590$)"};
+        << QStringList{R"(^img\\chonnv\.bmp\s+error\s+-\s+Invalid picture file "img\\chonnv\.bmp": the file ends before the end of its pixel data; the game shows this picture at {size chonnv.bmp}$)"};
     QTest::newRow("PNG named .bmp")
-        << Change([](const QDir &d) { writePicture(d.filePath("img/trai.bmp"), {174, 296}, "PNG"); }) << 1
+        << Change([](const QDir &d) { writePicture(d.filePath("img/trai.bmp"), designedSize("trai.bmp"), "PNG"); }) << 1
         << QStringList{R"(^img\\trai\.bmp\s+error\s+-\s+Invalid picture file .*\(the file holds a PNG picture; the game reads it as BMP\); the game shows)"};
     // The start of a JFIF file, written by hand: a broken one is named by
     // its content type (JPG) where Qt's reader does not know it.
@@ -262,16 +246,16 @@ void AssetCheckTest::folder_data()
         << 1
         << QStringList{R"(^img\\gai\.bmp\s+error\s+-\s+Invalid picture file .*\(the file holds a JPE?G picture; the game reads it as BMP\); the game shows)"};
     QTest::newRow("BMP named .png")
-        << Change([](const QDir &d) { writePicture(d.filePath("img/dienthoai.png"), {823, 480}, "BMP"); }) << 1
-        << QStringList{R"(^img\\dienthoai\.png\s+error\s+-\s+Invalid picture file .*\(the file holds a BMP picture; the game reads it as PNG\); the game shows this picture at 823x480$)"};
+        << Change([](const QDir &d) { writePicture(d.filePath("img/dienthoai.png"), designedSize("dienthoai.png"), "BMP"); }) << 1
+        << QStringList{R"(^img\\dienthoai\.png\s+error\s+-\s+Invalid picture file .*\(the file holds a BMP picture; the game reads it as PNG\); the game shows this picture at {size dienthoai.png}$)"};
 
     QTest::newRow("background of another size")
         << Change([](const QDir &d) { writePicture(d.filePath("img/nen1.bmp"), {800, 600}, "BMP"); }) << 0
-        << QStringList{R"(^img\\nen1\.bmp\s+warning\s+800x600\s+the game shows this picture at 1000x604$)",
+        << QStringList{R"(^img\\nen1\.bmp\s+warning\s+800x600\s+the game shows this picture at {size nen1.bmp}$)",
                        counts(11, 1, 0, 0), R"(^The game can use this folder, but read the warnings)"};
     QTest::newRow("button one pixel short")
-        << Change([](const QDir &d) { writePicture(d.filePath("img/choigame_2.bmp"), {202, 54}, "BMP"); }) << 0
-        << QStringList{R"(^img\\choigame_2\.bmp\s+warning\s+202x54\s+the game shows this picture at 202x55$)"};
+        << Change([](const QDir &d) { writePicture(d.filePath("img/choigame_2.bmp"), designedSize("choigame_2.bmp") - QSize(0, 1), "BMP"); }) << 0
+        << QStringList{R"(^img\\choigame_2\.bmp\s+warning\s+{row short choigame_2.bmp}\s+the game shows this picture at {size choigame_2.bmp}$)"};
 
     // The hero, and what the game does with it without saying so.
     QTest::newRow("a girl")
@@ -344,7 +328,7 @@ void AssetCheckTest::folder()
     QFETCH(QStringList, lines);
 
     QTemporaryDir dir;
-    QVERIFY(copyAssets(dir.path()));
+    QVERIFY(copyTree(QStringLiteral(GAME_ASSETS), dir.path()));
     change(QDir(dir.path()));
     if (QTest::currentTestFailed())
         return;
@@ -362,14 +346,14 @@ void AssetCheckTest::unreadable_data()
 
     QTest::newRow("picture")
         << "img/nen1.bmp" << 0200
-        << QStringList{R"(^img\\nen1\.bmp\s+error\s+-\s+Unable to open file "img\\nen1\.bmp" \(you have no permission to read it\); the game shows this picture at 1000x604$)",
+        << QStringList{R"(^img\\nen1\.bmp\s+error\s+-\s+Unable to open file "img\\nen1\.bmp" \(you have no permission to read it\); the game shows this picture at {size nen1.bmp}$)",
                        counts(11, 0, 0, 1)};
     QTest::newRow("profile")
         << "data/nv.kimobaravu" << 0200
         << QStringList{R"(^data\\nv\.kimobaravu\s+error\s+-\s+Access denied \(you have no permission to read it\)$)"};
     QTest::newRow("img folder that cannot be opened")
         << "img" << 0600
-        << QStringList{R"(^img\\bxh\.bmp\s+error\s+-\s+Unable to open file "img\\bxh\.bmp" \(you have no permission to open the folder img\); the game shows this picture at 202x55$)",
+        << QStringList{R"(^img\\bxh\.bmp\s+error\s+-\s+Unable to open file "img\\bxh\.bmp" \(you have no permission to open the folder img\); the game shows this picture at {size bxh.bmp}$)",
                        counts(1, 0, 0, 11)};
 }
 
@@ -388,7 +372,7 @@ void AssetCheckTest::unreadable()
         QSKIP("root reads every file whatever its permissions");
 
     QTemporaryDir dir;
-    QVERIFY(copyAssets(dir.path()));
+    QVERIFY(copyTree(QStringLiteral(GAME_ASSETS), dir.path()));
     const QString file = QDir(dir.path()).filePath(path);
     const mode_t before = QFileInfo(file).isDir() ? 0755 : 0644;
     setMode(file, mode);
@@ -411,11 +395,11 @@ void AssetCheckTest::language_data()
     const Change nothing = [](const QDir &) {};
     const QStringList vietnamese{R"(^Kiểm tra các tệp của trò chơi trong thư mục \S)",
                                  R"(^Tệp\s+Kết quả\s+Kích thước\s+Ghi chú$)",
-                                 R"(^img\\img\.bmp\s+đạt\s+1069x590$)",
+                                 R"(^img\\img\.bmp\s+đạt\s+{size img.bmp}$)",
                                  R"(^data\\nv\.kimobaravu\s+đạt\s+\d+ byte\s+nhân vật "Minh", nam, cấp độ 5$)",
                                  R"(^12 tệp: 12 đạt, 0 có cảnh báo, 0 bị thiếu, 0 bị lỗi$)",
                                  R"(^Trò chơi dùng được thư mục này\.$)"};
-    const QStringList english{R"(^File\s+Status\s+Size\s+Note$)", R"(^img\\img\.bmp\s+ok\s+1069x590$)",
+    const QStringList english{R"(^File\s+Status\s+Size\s+Note$)", R"(^img\\img\.bmp\s+ok\s+{size img.bmp}$)",
                               counts(12, 0, 0, 0)};
     QTest::newRow("English system") << QStringList{} << QStringList{"LANG=en_US.UTF-8"} << "" << nothing << vietnamese;
     QTest::newRow("C locale") << QStringList{} << QStringList{"LC_ALL=C"} << "" << nothing << vietnamese;
@@ -435,7 +419,7 @@ void AssetCheckTest::language_data()
                writeProfile(d, "A&B\nTrai\n70000\n");
                writePicture(d.filePath("img/nen1.bmp"), {800, 600}, "BMP");
            })
-        << QStringList{R"(^img\\nen1\.bmp\s+cảnh báo\s+800x600\s+trò chơi hiện ảnh này ở kích thước 1000x604$)",
+        << QStringList{R"(^img\\nen1\.bmp\s+cảnh báo\s+800x600\s+trò chơi hiện ảnh này ở kích thước {size nen1.bmp}$)",
                        R"(^data\\nv\.kimobaravu\s+cảnh báo\s+\d+ byte\s+nhân vật "A&B", nữ, cấp độ 4464; )"
                        R"(tên sẽ hiện thành "AB" \(.*\); )"
                        R"(dòng giới tính là "Trai", không phải đúng chữ "trai", nên nhân vật sẽ là nữ \(.*\); )"
@@ -444,10 +428,10 @@ void AssetCheckTest::language_data()
                        R"(^Trò chơi dùng được thư mục này, nhưng hãy đọc các cảnh báo)"};
 #ifdef Q_OS_WIN
     // Windows finds Bxh.bmp under the name bxh.bmp, and so does the game there.
-    const QStringList capitals{R"(^img\\bxh\.bmp\s+đạt\s+202x55$)", R"(^12 tệp: 11 đạt, 0 có cảnh báo, 1 bị thiếu, 0 bị lỗi$)"};
+    const QStringList capitals{R"(^img\\bxh\.bmp\s+đạt\s+{size bxh.bmp}$)", R"(^12 tệp: 11 đạt, 0 có cảnh báo, 1 bị thiếu, 0 bị lỗi$)"};
 #else
     const QStringList capitals{
-        R"(^img\\bxh\.bmp\s+thiếu\s+-\s+không tìm thấy; trong thư mục có Bxh\.bmp, nhưng tên phải viết đúng từng chữ, bằng chữ thường; trò chơi hiện ảnh này ở kích thước 202x55$)",
+        R"(^img\\bxh\.bmp\s+thiếu\s+-\s+không tìm thấy; trong thư mục có Bxh\.bmp, nhưng tên phải viết đúng từng chữ, bằng chữ thường; trò chơi hiện ảnh này ở kích thước {size bxh.bmp}$)",
         R"(^12 tệp: 10 đạt, 0 có cảnh báo, 2 bị thiếu, 0 bị lỗi$)"};
 #endif
     QTest::newRow("missing")
@@ -456,18 +440,18 @@ void AssetCheckTest::language_data()
                QVERIFY(QFile::remove(d.filePath("img/nen1.bmp")));
                QVERIFY(QFile::rename(d.filePath("img/bxh.bmp"), d.filePath("img/Bxh.bmp")));
            })
-        << QStringList{R"(^img\\nen1\.bmp\s+thiếu\s+-\s+không tìm thấy; trò chơi hiện ảnh này ở kích thước 1000x604$)"}
+        << QStringList{R"(^img\\nen1\.bmp\s+thiếu\s+-\s+không tìm thấy; trò chơi hiện ảnh này ở kích thước {size nen1.bmp}$)"}
                + capitals + QStringList{
                        R"(^Trò chơi không dùng được thư mục này: cần sửa các tệp được đánh dấu thiếu hoặc lỗi\.$)"};
     // The game's own messages stay as its error dialog shows them.
     QTest::newRow("errors")
         << QStringList{} << QStringList{"LC_ALL=C.UTF-8"} << ""
         << Change([](const QDir &d) {
-               writePicture(d.filePath("img/trai.bmp"), {174, 296}, "PNG");
+               writePicture(d.filePath("img/trai.bmp"), designedSize("trai.bmp"), "PNG");
                writeFile(d.filePath("img/gai.bmp"), {});
                writeProfile(d, "Minh\ntrai\nmuoi\n");
            })
-        << QStringList{R"(^img\\trai\.bmp\s+lỗi\s+-\s+Invalid picture file "img\\trai\.bmp": .*\(tệp chứa ảnh dạng PNG, nhưng trò chơi đọc nó như ảnh BMP\); trò chơi hiện ảnh này ở kích thước 174x296$)",
+        << QStringList{R"(^img\\trai\.bmp\s+lỗi\s+-\s+Invalid picture file "img\\trai\.bmp": .*\(tệp chứa ảnh dạng PNG, nhưng trò chơi đọc nó như ảnh BMP\); trò chơi hiện ảnh này ở kích thước {size trai.bmp}$)",
                        R"(^img\\gai\.bmp\s+lỗi\s+-\s+Invalid picture file "img\\gai\.bmp": .*\(tệp rỗng, không có nội dung\); trò chơi)",
                        R"(^data\\nv\.kimobaravu\s+lỗi\s+-\s+Invalid input \(dòng thứ ba là cấp độ, phải là một số từ 0 đến 65535\)$)",
                        R"(^12 tệp: 9 đạt, 0 có cảnh báo, 0 bị thiếu, 3 bị lỗi$)"};
@@ -486,7 +470,7 @@ void AssetCheckTest::language()
 #endif
 
     QTemporaryDir dir;
-    QVERIFY(copyAssets(dir.path()));
+    QVERIFY(copyTree(QStringLiteral(GAME_ASSETS), dir.path()));
     change(QDir(dir.path()));
     if (QTest::currentTestFailed())
         return;
@@ -532,7 +516,7 @@ void AssetCheckTest::misplacedFolder()
     QFETCH(QString, hint);
 
     QTemporaryDir dir;
-    QVERIFY(copyAssets(dir.path()));
+    QVERIFY(copyTree(QStringLiteral(GAME_ASSETS), dir.path()));
     QVERIFY(QFile::remove(dir.filePath(QStringLiteral("img/nen1.bmp"))));
     const QDir folder(dir.filePath(subfolder));
     QVERIFY(folder.mkpath(QStringLiteral(".")));
@@ -616,7 +600,7 @@ void AssetCheckTest::commandLine()
 void AssetCheckTest::workingDirectoryByDefault()
 {
     QTemporaryDir dir;
-    QVERIFY(copyAssets(dir.path()));
+    QVERIFY(copyTree(QStringLiteral(GAME_ASSETS), dir.path()));
     QVERIFY(QFile::remove(dir.filePath(QStringLiteral("img/img_2.bmp"))));
 
     const Run run = runTool(dir.path(), {});

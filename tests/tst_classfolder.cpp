@@ -11,6 +11,7 @@
 #include "profilereader.h"
 #include "safefile.h"
 #include "shortcut.h"
+#include "testkit.h"
 
 #include <QBuffer>
 #include <QDirIterator>
@@ -28,26 +29,7 @@ namespace {
 class GameFolder
 {
 public:
-    GameFolder()
-    {
-        const QDir assets(QStringLiteral(GAME_ASSETS));
-        QDirIterator files(assets.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString from = files.next();
-            const QString to = dir.filePath(assets.relativeFilePath(from));
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::copy(from, to);
-        }
-#ifdef Q_OS_WIN
-        QFile program(dir.filePath(QStringLiteral("hoclaptrinh.exe")));
-#else
-        QFile program(dir.filePath(QStringLiteral("hoclaptrinh")));
-#endif
-        program.open(QIODevice::WriteOnly);
-        program.write("#!/bin/sh\n");
-        program.close();
-        program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
-    }
+    GameFolder() { layOutGame(dir.path(), QStringLiteral(GAME_ASSETS), "#!/bin/sh\n"); }
 
     QString path() const { return dir.path(); }
     GameInstall install() const { return GameInstall::find(dir.path()); }
@@ -56,31 +38,6 @@ public:
 private:
     QTemporaryDir dir;
 };
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Every file below the folder with its bytes, to see that nothing changed.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), contents(path));
-    }
-    return files;
-}
 
 bool near(QRgb a, QRgb b, int tolerance)
 {
@@ -191,16 +148,17 @@ void ClassFolderTest::fit_data()
     const QRgb blue = qRgb(0, 0, 255);
     const QRgb white = qRgb(255, 255, 255);
     const QRgb background = qRgb(0x12, 0x34, 0x56);
-    // 4000 x 3000 onto 1069 x 590: scaled to 1069 x 802, 106 rows cut off
-    // at the top and at the bottom. The red fifth keeps 160 - 106 rows.
+    // A 4:3 photo onto the wider title screen: scaled to its width, as many
+    // rows cut off at the top as at the bottom; the red fifth keeps a few.
+    const QSize title = file("img.bmp").size;
     QTest::newRow("photo filling the title screen")
-        << QSize(4000, 3000) << QSize(1069, 590) << false
+        << QSize(4000, 3000) << title << false
         << QList<QPoint>{{500, 20}, {500, 300}, {500, 570}, {50, 300}, {150, 300}}
         << QList<QRgb>{red, green, blue, white, green};
-    // The same inside: scaled to 787 x 590, 141 columns of background on
-    // each side.
+    // The same inside: scaled to its height, columns of background on each
+    // side.
     QTest::newRow("photo inside the title screen")
-        << QSize(4000, 3000) << QSize(1069, 590) << true
+        << QSize(4000, 3000) << title << true
         << QList<QPoint>{{70, 300}, {1000, 300}, {500, 50}, {500, 300}, {500, 560}, {180, 300}}
         << QList<QRgb>{background, background, red, green, blue, white};
     // A tall picture filling a wide button: only its middle shows.

@@ -10,6 +10,7 @@
 #include "picturefile.h"
 #include "picturefit.h"
 #include "teacherlanguage.h"
+#include "testkit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -47,30 +48,6 @@ Q_DECLARE_METATYPE(std::function<void()>)
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), contents(path));
-    }
-    return files;
-}
-
 // The game as the zip and the installer lay it out, with a stand-in for its
 // program that writes down the folder it was started in.
 class GameFolder
@@ -78,24 +55,7 @@ class GameFolder
 public:
     GameFolder()
     {
-        const QDir assets(QStringLiteral(GAME_ASSETS));
-        QDirIterator files(assets.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString from = files.next();
-            const QString to = dir.filePath(assets.relativeFilePath(from));
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::copy(from, to);
-        }
-#ifdef Q_OS_WIN
-        QFile program(dir.filePath(QStringLiteral("hoclaptrinh.exe")));
-#else
-        QFile program(dir.filePath(QStringLiteral("hoclaptrinh")));
-#endif
-        program.open(QIODevice::WriteOnly);
-        program.write("#!/bin/sh\npwd > \"" + QFile::encodeName(startedIn()) + "\"\n");
-        program.close();
-        program.setPermissions(program.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup
-                               | QFileDevice::ExeOther | QFileDevice::ReadOther);
+        layOutGame(dir.path(), QStringLiteral(GAME_ASSETS), "#!/bin/sh\npwd > \"" + QFile::encodeName(startedIn()) + "\"\n");
     }
 
     QString path() const { return dir.path(); }
@@ -105,22 +65,12 @@ private:
     QTemporaryDir dir;
 };
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 // Runs the tool with its settings in config, as a teacher's account with
 // the given locale.
 Run runTool(const QStringList &arguments, const QString &config, const QString &locale = QStringLiteral("C.UTF-8"),
             const QStringList &prefix = {})
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LC_ALL"), locale);
+    QProcessEnvironment environment = environmentWithLocale({QStringLiteral("LC_ALL=") + locale});
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     environment.insert(QStringLiteral("HOME"), config);
     environment.remove(QStringLiteral("XDG_DATA_HOME"));
@@ -131,18 +81,7 @@ Run runTool(const QStringList &arguments, const QString &config, const QString &
     } else {
         tool.start(prefix.first(), prefix.mid(1) + QStringList{QStringLiteral(CLASSFOLDER)} + arguments);
     }
-    Run run;
-    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = tool.exitCode();
-    run.out = QString::fromUtf8(tool.readAllStandardOutput()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    run.err = QString::fromUtf8(tool.readAllStandardError()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    // Newer Qt warns on standard error when the locale is not UTF-8; that
-    // warning is Qt's, not the tool's.
-    run.err.remove(QRegularExpression(QStringLiteral("^Detected locale \"[^\\n]*\\nQt depends on a UTF-8 locale[^\\n]*\\n"
-                                                     "If this causes problems[^\\n]*\\nfor more information\\.\\n"),
-                                      QRegularExpression::MultilineOption));
-    return run;
+    return finish(tool, 60000);
 }
 
 #define EXPECT_RUN(run, status, text)                                                                                 \
@@ -554,7 +493,8 @@ void ClassFolderToolTest::notReady()
                              QStringLiteral("Lan"), QStringLiteral("gai"), QStringLiteral("3")},
                             config.path());
     EXPECT_RUN(run, 1, QStringLiteral("Chưa sẵn sàng cho học sinh: cần sửa img\\nen1.bmp (thiếu)."));
-    QVERIFY(run.out.contains(QStringLiteral("trò chơi hiện ảnh này ở kích thước 1000x604")));
+    const QSize lesson = ClassFolder::gameFile(QStringLiteral("nen1.bmp")).size;
+    QVERIFY(run.out.contains(QStringLiteral("trò chơi hiện ảnh này ở kích thước %1x%2").arg(lesson.width()).arg(lesson.height())));
     QCOMPARE(contents(folder + QStringLiteral("/data/nv.kimobaravu")), QByteArray("Lan\ngai\n3\n"));
     EXPECT_RUN(runTool({QStringLiteral("check"), folder}, config.path()), 1, QStringLiteral("1 bị thiếu"));
     // Putting the game's own picture back makes it ready.
@@ -591,7 +531,8 @@ void ClassFolderToolTest::window()
     QCOMPARE(table->rowCount(), 11);
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Màn hình mở đầu"));
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("img\\img.bmp"));
-    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("1069x590"));
+    const QSize title = ClassFolder::gameFile(QStringLiteral("img.bmp")).size;
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("%1x%2").arg(title.width()).arg(title.height()));
     QCOMPARE(table->item(7, 0)->text(), QStringLiteral("Nút Chơi game, khi chuột chỉ vào"));
 
     // The phone screen's picture, replaced by a square one shown whole.

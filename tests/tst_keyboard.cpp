@@ -17,12 +17,6 @@ namespace {
 
 using Screen = GameFixture::Screen;
 
-// What pointing at a menu entry puts into the panel.
-QString describedBy(TLabel *Tindex::*entry)
-{
-    return QString::fromUtf8(Tindex::description.rowOf(entry)->accessibleDescription);
-}
-
 QString nameOf(QWidget *widget)
 {
     if (!widget)
@@ -60,9 +54,9 @@ QString menuFeedback()
 {
     const Tindex *w = main_window::index;
     QString info = w->thongtin->caption();
-    if (info == describedBy(&Tindex::gioithieu))
+    if (info == GameFixture::describedBy(&Tindex::gioithieu))
         info = QStringLiteral("introduction text");
-    else if (info == describedBy(&Tindex::bai2))
+    else if (info == GameFixture::describedBy(&Tindex::bai2))
         info = QStringLiteral("lesson text");
     else if (info.isEmpty())
         info = QStringLiteral("no text");

@@ -14,15 +14,25 @@
 
 namespace {
 
-const QRect choigameRect(776, 48, 202, 55);
-const QRect bxhRect(776, 192, 202, 55);
-const QRect nameBoxRect(248, 152, 344, 32);
-const QRect goRect(320, 384, 192, 48);
-const QPoint nameLabelAt(144, 192);
-const QPoint scoreLabelAt(144, 208);
+// Places and sizes as the window's description gives them. Functions, not
+// constants: the description is built when the program starts, as these
+// would be, in an order that no file decides.
+template<class Field>
+QRect designed(Field Tbai2::*field)
+{
+    return Tbai2::description.boundsOf(field);
+}
+QRect choigameRect() { return designed(&Tbai2::choigame); }
+QRect bxhRect() { return designed(&Tbai2::bxh); }
+QRect nameBoxRect() { return designed(&Tbai2::nhapten); }
+QRect goRect() { return designed(&Tbai2::choi); }
+QPoint nameLabelAt() { return designed(&Tbai2::tennv).topLeft(); }
+QPoint scoreLabelAt() { return designed(&Tbai2::diemnv).topLeft(); }
+QPoint windowCorner() { return Tbai2::description.bounds.topLeft(); }
+QSize lessonSize() { return Tbai2::description.bounds.size(); }
+QString prompt() { return QString::fromUtf8(Tbai2::description.rowOf(&Tbai2::nhapten)->text); }
 const QPoint emptySpot(400, 300);
 const QColor phoneColour(200, 30, 90); // far from every window colour
-const QString prompt = QStringLiteral("Nhập tên bạn gái cậu vào đây vào đây");
 const QPoint noDifference(-1, -1);
 
 QString cannotOpen(const char *file)
@@ -61,9 +71,9 @@ QImage embedded(const char *name)
 // The start screen: the start background with a picture in each button.
 QImage expectedStartScreen(const QImage &choigamePicture, const QImage &bxhPicture)
 {
-    QImage screen = flat({1000, 604}, GameFixture::colorOf("nen1.bmp"));
-    drawPicture(screen, choigameRect, choigamePicture);
-    drawPicture(screen, bxhRect, bxhPicture);
+    QImage screen = flat(lessonSize(), GameFixture::colorOf("nen1.bmp"));
+    drawPicture(screen, choigameRect(), choigamePicture);
+    drawPicture(screen, bxhRect(), bxhPicture);
     return screen;
 }
 
@@ -141,7 +151,7 @@ public:
         return true;
     }
 
-    [[nodiscard]] bool play() { return clickAt(choigameRect.center()); }
+    [[nodiscard]] bool play() { return clickAt(choigameRect().center()); }
 
     void enterName(const QString &name)
     {
@@ -152,7 +162,7 @@ public:
         PlayerInput::type(box, name);
     }
 
-    [[nodiscard]] bool go() { return clickAt(goRect.topLeft() + QPoint(90, 23)); }
+    [[nodiscard]] bool go() { return clickAt(goRect().topLeft() + QPoint(90, 23)); }
 };
 
 // Records the lesson window's state at the moment each error is shown.
@@ -204,11 +214,11 @@ void LessonWindowTest::startScreen()
     QVERIFY(lesson.open());
     Tbai2 *bai2 = lesson.window;
 
-    QCOMPARE(bai2->size(), QSize(1000, 604));
+    QCOMPARE(bai2->size(), lessonSize());
     QCOMPARE(baihoc2::diem, quint16(0));
     QCOMPARE(baihoc2::ten, QString());
-    QCOMPARE(bai2->nen->geometry(), QRect(0, 0, 1000, 608));
-    QCOMPARE(bai2->nhapten.get()->Text(), prompt);
+    QCOMPARE(bai2->nen->geometry(), designed(&Tbai2::nen));
+    QCOMPARE(bai2->nhapten.get()->Text(), prompt());
     QVERIFY(bai2->nhapten.get()->isHidden());
     QCOMPARE(firstDifference(screenOf(bai2), expectedStartScreen(embedded("choigame.bmp"), embedded("bxh.bmp"))),
              noDifference);
@@ -218,7 +228,7 @@ void LessonWindowTest::startScreen()
 void LessonWindowTest::clicksThatChangeNothing_data()
 {
     QTest::addColumn<QPoint>("point");
-    QTest::newRow("leaderboard button") << bxhRect.center();
+    QTest::newRow("leaderboard button") << bxhRect().center();
     QTest::newRow("background") << QPoint(300, 400);
     QTest::newRow("background corner") << QPoint(999, 603);
 }
@@ -234,7 +244,7 @@ void LessonWindowTest::clicksThatChangeNothing()
     QVERIFY(lesson.clickAt(point));
     QVERIFY(lesson.clickAt(point));
 
-    QCOMPARE(lesson.window->size(), QSize(1000, 604));
+    QCOMPARE(lesson.window->size(), lessonSize());
     QCOMPARE(firstDifference(screenOf(lesson.window), before), noDifference);
     QCOMPARE(baihoc2::diem, quint16(0));
     QCOMPARE(baihoc2::ten, QString());
@@ -245,8 +255,8 @@ void LessonWindowTest::hover_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QRect>("area");
-    QTest::newRow("play") << "choigame" << choigameRect;
-    QTest::newRow("leaderboard") << "bxh" << bxhRect;
+    QTest::newRow("play") << "choigame" << choigameRect();
+    QTest::newRow("leaderboard") << "bxh" << bxhRect();
 }
 
 void LessonWindowTest::hover()
@@ -282,10 +292,10 @@ void LessonWindowTest::hoverPictureMissing_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QString>("missing");
-    QTest::newRow("play, hover picture") << "choigame" << choigameRect << "choigame_2.bmp";
-    QTest::newRow("play, plain picture") << "choigame" << choigameRect << "choigame.bmp";
-    QTest::newRow("leaderboard, hover picture") << "bxh" << bxhRect << "bxh_2.bmp";
-    QTest::newRow("leaderboard, plain picture") << "bxh" << bxhRect << "bxh.bmp";
+    QTest::newRow("play, hover picture") << "choigame" << choigameRect() << "choigame_2.bmp";
+    QTest::newRow("play, plain picture") << "choigame" << choigameRect() << "choigame.bmp";
+    QTest::newRow("leaderboard, hover picture") << "bxh" << bxhRect() << "bxh_2.bmp";
+    QTest::newRow("leaderboard, plain picture") << "bxh" << bxhRect() << "bxh.bmp";
 }
 
 void LessonWindowTest::hoverPictureMissing()
@@ -326,10 +336,10 @@ void LessonWindowTest::phoneScreen_data()
     QTest::addColumn<QColor>("background");
     QTest::addColumn<bool>("goShown");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("phone picture") << true << QSize(823, 500) << QSize(823, 480) << phoneColour << true
+    QTest::newRow("phone picture") << true << Tbai2::phoneClientSize << Tbai2::phonePictureSize << phoneColour << true
                                    << QStringList();
     QTest::newRow("phone picture missing")
-        << false << QSize(1000, 604) << QSize(1000, 604) << GameFixture::colorOf("nen1.bmp") << false
+        << false << lessonSize() << lessonSize() << GameFixture::colorOf("nen1.bmp") << false
         << QStringList{cannotOpen("dienthoai.png")};
 }
 
@@ -342,12 +352,12 @@ void LessonWindowTest::phoneScreen()
     QFETCH(bool, goShown);
     QFETCH(QStringList, messages);
     Lesson lesson;
-    lesson.game.writePicture(QStringLiteral("img/dienthoai.png"), {823, 480}, phoneColour);
+    lesson.game.writePicture(QStringLiteral("img/dienthoai.png"), Tbai2::phonePictureSize, phoneColour);
     if (!phoneOnDisk)
         lesson.game.removeFile(QStringLiteral("img/dienthoai.png"));
     QVERIFY(lesson.open());
     Tbai2 *bai2 = lesson.window;
-    QCOMPARE(bai2->pos(), QPoint(161, 81));
+    QCOMPARE(bai2->pos(), windowCorner());
     // Nothing has laid out the name box's text yet.
     QVERIFY(!bai2->nhapten.isBuilt());
 
@@ -355,24 +365,24 @@ void LessonWindowTest::phoneScreen()
 
     QCOMPARE(lesson.game.reporter.messages, messages);
     QCOMPARE(bai2->size(), client);
-    QCOMPARE(bai2->pos(), QPoint(161, 81));
-    QCOMPARE(bai2->nen->geometry(), QRect(0, 0, 1000, 608));
+    QCOMPARE(bai2->pos(), windowCorner());
+    QCOMPARE(bai2->nen->geometry(), designed(&Tbai2::nen));
     QVERIFY(!bai2->nhapten->isHidden());
-    QCOMPARE(bai2->nhapten->geometry(), nameBoxRect);
+    QCOMPARE(bai2->nhapten->geometry(), nameBoxRect());
     QCOMPARE(!bai2->choi->isHidden(), goShown);
 
     QImage expected = flat(client, bai2->palette().color(QPalette::Window));
     QPainter(&expected).fillRect(QRect(QPoint(0, 0), backgroundSize), background);
     if (goShown)
-        drawPicture(expected, goRect, embedded("batdau.bmp"));
+        drawPicture(expected, goRect(), embedded("batdau.bmp"));
     const QImage screen = screenOf(bai2);
-    QCOMPARE(firstDifference(screen, expected, {nameBoxRect}), noDifference);
+    QCOMPARE(firstDifference(screen, expected, {nameBoxRect()}), noDifference);
     // The box as it draws itself, but for its rounded corners.
-    const QRect inside = QRect(QPoint(0, 0), nameBoxRect.size()).adjusted(3, 3, -3, -3);
+    const QRect inside = QRect(QPoint(0, 0), nameBoxRect().size()).adjusted(3, 3, -3, -3);
     const QImage box = bai2->nhapten->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(screen.copy(inside.translated(nameBoxRect.topLeft())), box.copy(inside));
+    QCOMPARE(screen.copy(inside.translated(nameBoxRect().topLeft())), box.copy(inside));
     QVERIFY(contains(box.copy(inside), Qt::black));
-    QCOMPARE(bai2->nhapten->Text(), prompt);
+    QCOMPARE(bai2->nhapten->Text(), prompt());
 }
 
 void LessonWindowTest::leaveAfterPlayIsHeldBack()
@@ -383,21 +393,21 @@ void LessonWindowTest::leaveAfterPlayIsHeldBack()
     Dispatcher::setReporter(&reporter);
     Tbai2 *bai2 = lesson.window;
 
-    lesson.pointAt(choigameRect.center());
+    lesson.pointAt(choigameRect().center());
     QVERIFY(reporter.messages.isEmpty());
     lesson.game.removeFile(QStringLiteral("img/choigame.bmp"));
     QVERIFY(lesson.play());
 
     QCOMPARE(reporter.messages, QStringList{cannotOpen("choigame.bmp")});
     // The leave ran after the whole switch to the phone screen, not inside it.
-    QCOMPARE(reporter.clientSizes, QList<QSize>{QSize(823, 500)});
+    QCOMPARE(reporter.clientSizes, QList<QSize>{Tbai2::phoneClientSize});
     QCOMPARE(reporter.goShown, QList<bool>{true});
-    QCOMPARE(bai2->size(), QSize(823, 500));
+    QCOMPARE(bai2->size(), Tbai2::phoneClientSize);
     QVERIFY(!bai2->nhapten->isHidden());
     QVERIFY(!bai2->choi->isHidden());
     QVERIFY(bai2->choigame->isHidden());
     QVERIFY(bai2->bxh->isHidden());
-    QCOMPARE(bai2->nen->picture().size(), QSize(823, 480));
+    QCOMPARE(bai2->nen->picture().size(), Tbai2::phonePictureSize);
 }
 
 void LessonWindowTest::result_data()
@@ -407,7 +417,7 @@ void LessonWindowTest::result_data()
     QTest::addColumn<QString>("name");
 
     // What a "&" in the name does is the control layer's table (tst_controls).
-    QTest::newRow("untouched prompt") << false << QString() << prompt;
+    QTest::newRow("untouched prompt") << false << QString() << prompt();
     QTest::newRow("emptied box") << true << QString() << QString();
     QTest::newRow("Vietnamese name") << true << "Nguyễn Thị Lan" << "Nguyễn Thị Lan";
     QTest::newRow("spaces kept") << true << "  Lan  " << "  Lan  ";
@@ -422,7 +432,7 @@ void LessonWindowTest::result()
     QFETCH(QString, typed);
     QFETCH(QString, name);
     Lesson lesson;
-    lesson.game.writePicture(QStringLiteral("img/dienthoai.png"), {823, 480}, phoneColour);
+    lesson.game.writePicture(QStringLiteral("img/dienthoai.png"), Tbai2::phonePictureSize, phoneColour);
     QVERIFY(lesson.open());
     Tbai2 *bai2 = lesson.window;
     QVERIFY(lesson.play());
@@ -440,9 +450,9 @@ void LessonWindowTest::result()
     QVERIFY(bai2->choi->isHidden());
     QVERIFY(!bai2->tennv->isHidden());
     QVERIFY(!bai2->diemnv->isHidden());
-    QCOMPARE(bai2->tennv->pos(), nameLabelAt);
-    QCOMPARE(bai2->diemnv->pos(), scoreLabelAt);
-    QCOMPARE(bai2->size(), QSize(823, 500));
+    QCOMPARE(bai2->tennv->pos(), nameLabelAt());
+    QCOMPARE(bai2->diemnv->pos(), scoreLabelAt());
+    QCOMPARE(bai2->size(), Tbai2::phoneClientSize);
     QVERIFY(lesson.game.reporter.messages.isEmpty());
 
     const QString shownCaption = QStringLiteral("Tên bạn : ") + name;
@@ -450,11 +460,11 @@ void LessonWindowTest::result()
     QVERIFY2(bai2->tennv->width() >= QFontMetrics(font).horizontalAdvance(shownCaption),
              qPrintable(QStringLiteral("label %1 px wide").arg(bai2->tennv->width())));
 
-    QImage expected = flat({823, 500}, bai2->palette().color(QPalette::Window));
-    QPainter(&expected).fillRect(0, 0, 823, 480, phoneColour);
+    QImage expected = flat(Tbai2::phoneClientSize, bai2->palette().color(QPalette::Window));
+    QPainter(&expected).fillRect(QRect(QPoint(0, 0), Tbai2::phonePictureSize), phoneColour);
     const QColor pen = bai2->palette().color(QPalette::WindowText);
-    drawPlainText(expected, nameLabelAt, shownCaption, font, pen);
-    drawPlainText(expected, scoreLabelAt, QStringLiteral("0"), bai2->diemnv->font(), pen);
+    drawPlainText(expected, nameLabelAt(), shownCaption, font, pen);
+    drawPlainText(expected, scoreLabelAt(), QStringLiteral("0"), bai2->diemnv->font(), pen);
     QCOMPARE(firstDifference(screenOf(bai2), expected), noDifference);
 }
 
@@ -469,7 +479,7 @@ void LessonWindowTest::hideAndShowKeepScreen()
 {
     QFETCH(bool, finish);
     Lesson lesson;
-    lesson.game.writePicture(QStringLiteral("img/dienthoai.png"), {823, 480}, phoneColour);
+    lesson.game.writePicture(QStringLiteral("img/dienthoai.png"), Tbai2::phonePictureSize, phoneColour);
     QVERIFY(lesson.open());
     Tbai2 *bai2 = lesson.window;
     QVERIFY(lesson.play());
@@ -485,16 +495,16 @@ void LessonWindowTest::hideAndShowKeepScreen()
     bai2->Show();
     QVERIFY(QTest::qWaitForWindowExposed(bai2));
     // The hidden buttons' places still lie partly inside the narrowed window.
-    lesson.pointAt({800, choigameRect.center().y()});
-    lesson.pointAt({800, bxhRect.center().y()});
+    lesson.pointAt({800, choigameRect().center().y()});
+    lesson.pointAt({800, bxhRect().center().y()});
     lesson.pointAt(emptySpot);
 
-    QCOMPARE(bai2->size(), QSize(823, 500));
+    QCOMPARE(bai2->size(), Tbai2::phoneClientSize);
     QCOMPARE(bai2->pos(), place);
     QCOMPARE(bai2->nhapten->isHidden(), finish);
     QCOMPARE(bai2->choi->isHidden(), finish);
     QCOMPARE(!bai2->tennv->isHidden(), finish);
-    QCOMPARE(firstDifference(screenOf(bai2), before, {nameBoxRect}), noDifference);
+    QCOMPARE(firstDifference(screenOf(bai2), before, {nameBoxRect()}), noDifference);
     QCOMPARE(baihoc2::ten, finish ? QStringLiteral("Lan") : QString());
     QVERIFY(lesson.game.reporter.messages.isEmpty());
 }
@@ -519,11 +529,11 @@ void LessonWindowTest::startBackgroundMissing()
 
     QCOMPARE(lesson.game.reporter.messages, messages);
     QCOMPARE(baihoc2::diem, quint16(0));
-    QCOMPARE(bai2->nen->picture().size(), QSize(823, 480));
-    QImage expected = flat({1000, 604}, bai2->palette().color(QPalette::Window));
+    QCOMPARE(bai2->nen->picture().size(), Tbai2::phonePictureSize);
+    QImage expected = flat(lessonSize(), bai2->palette().color(QPalette::Window));
     drawPicture(expected, bai2->nen->geometry(), embedded("bai2_nen.png"));
-    drawPicture(expected, choigameRect, embedded("choigame.bmp"));
-    drawPicture(expected, bxhRect, embedded("bxh.bmp"));
+    drawPicture(expected, choigameRect(), embedded("choigame.bmp"));
+    drawPicture(expected, bxhRect(), embedded("bxh.bmp"));
     QCOMPARE(firstDifference(screenOf(bai2), expected, {}, 2), noDifference);
 }
 

@@ -31,9 +31,6 @@ const QPoint backgroundPoint(50, 50);
 
 using Screen = GameFixture::Screen;
 
-const QString introText = QStringLiteral("Giới Thiệu Cơ bản về lâp trình và ngôn ngữ pascal");
-const QString lessonText = QStringLiteral("Bài học đầu tiên : cấu trúc chương trình PASCAL");
-
 Tindex *window()
 {
     return main_window::index;
@@ -389,6 +386,8 @@ void MainWindowTest::hover()
         QString lesson;
         QString info;
     };
+    const QString introText = GameFixture::describedBy(&Tindex::gioithieu);
+    const QString lessonText = GameFixture::describedBy(&Tindex::bai2);
     const QPoint introPoint = window()->gioithieu->geometry().center();
     const QPoint lessonPoint = window()->bai2->geometry().center();
     const Step steps[] = {

@@ -171,8 +171,7 @@ void SoakTest::playThrough()
     QTest::mouseMove(index, lessonEntry);
     QCOMPARE(seenAt(index, introEntry), silver);
     QCOMPARE(seenAt(index, lessonEntry), olive);
-    QCOMPARE(index->thongtin->caption(),
-             QString::fromUtf8(Tindex::description.rowOf(&Tindex::bai2)->accessibleDescription));
+    QCOMPARE(index->thongtin->caption(), GameFixture::describedBy(&Tindex::bai2));
     QTest::mouseMove(index, indexBackground);
     QCOMPARE(seenAt(index, lessonEntry), silver);
 

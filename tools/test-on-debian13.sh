@@ -86,8 +86,6 @@ git -C "$source_dir" ls-files -z | tar -C "$source_dir" --null -T - -cf - | $sud
 $sudo chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb bash -euc '
     cd /src
     tools/install-deps.sh --tests
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-    cmake --build build
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
+    tools/build-and-test.sh build
 '
 echo "test-on-debian13.sh: the suite passes on Debian 13"

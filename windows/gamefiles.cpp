@@ -4,7 +4,15 @@
 #include "tbai2.h"
 #include "tindex.h"
 
+#include <algorithm>
 #include <cstring>
+
+namespace {
+
+const char boyPicture[] = "img\\trai.bmp";
+const char girlPicture[] = "img\\gai.bmp";
+
+} // namespace
 
 const std::vector<GameFile> &GameFile::all()
 {
@@ -19,8 +27,8 @@ const std::vector<GameFile> &GameFile::all()
     static const std::vector<GameFile> files = {
         {"img\\img.bmp", Kind::Bitmap, screen, QT_TRANSLATE_NOOP("GameFile", "Title screen")},
         {"img\\chonnv.bmp", Kind::Bitmap, screen, QT_TRANSLATE_NOOP("GameFile", "Hero choice screen")},
-        {"img\\trai.bmp", Kind::Bitmap, hero, QT_TRANSLATE_NOOP("GameFile", "Boy hero")},
-        {"img\\gai.bmp", Kind::Bitmap, hero, QT_TRANSLATE_NOOP("GameFile", "Girl hero")},
+        {boyPicture, Kind::Bitmap, hero, QT_TRANSLATE_NOOP("GameFile", "Boy hero")},
+        {girlPicture, Kind::Bitmap, hero, QT_TRANSLATE_NOOP("GameFile", "Girl hero")},
         {"img\\img_2.bmp", Kind::Bitmap, screen, QT_TRANSLATE_NOOP("GameFile", "Menu screen")},
         {"img\\nen1.bmp", Kind::Bitmap, lesson.bounds.size(), QT_TRANSLATE_NOOP("GameFile", "Lesson window (Bài 1)")},
         {"img\\choigame.bmp", Kind::Bitmap, play, QT_TRANSLATE_NOOP("GameFile", "Chơi game button")},
@@ -31,6 +39,13 @@ const std::vector<GameFile> &GameFile::all()
         {"data\\nv.kimobaravu", Kind::Profile, {}, QT_TRANSLATE_NOOP("GameFile", "Hero: name, boy or girl, level")},
     };
     return files;
+}
+
+const GameFile &GameFile::heroPicture(bool boy)
+{
+    const char *path = boy ? boyPicture : girlPicture;
+    const auto &files = all();
+    return *std::find_if(files.begin(), files.end(), [&](const GameFile &file) { return file.path == path; });
 }
 
 const char *GameFile::fileName() const

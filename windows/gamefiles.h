@@ -25,6 +25,8 @@ struct GameFile
     const char *role;
 
     static const std::vector<GameFile> &all();
+    // The hero's picture, a boy's or a girl's.
+    static const GameFile &heroPicture(bool boy);
     // The file's name alone, as under img/: "nen1.bmp"; the whole path
     // when it names no folder.
     const char *fileName() const;

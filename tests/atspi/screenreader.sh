@@ -3,9 +3,9 @@
 # Uses a real program as a screen reader does: on a virtual X display of its
 # own, with a D-Bus session of its own, the accessibility bus and its
 # registry. Starts every service it uses and stops them all again.
-#   screenreader.sh SCRIPT.py PROGRAM ASSETS_DIR
+#   screenreader.sh SCRIPT.py PROGRAM ASSETS_DIR [ARGUMENT...]
 # SCRIPT.py (screenreader.py for the game, classfolder.py for the tool)
-# drives PROGRAM through the bus.
+# drives PROGRAM through the bus; the arguments after ASSETS_DIR are its own.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 script=$1
@@ -83,4 +83,4 @@ for _ in $(seq 600); do wm_up && break; sleep 0.05; done
 wm_up || { echo "the window manager did not start:"; cat "$work/openbox.log"; exit 1; }
 
 unset QT_QPA_PLATFORM
-"$python" "$here/$script" "$program" "$assets"
+"$python" "$here/$script" "$program" "$assets" "${@:4}"

@@ -29,11 +29,6 @@ public:
     }
 };
 
-const GameFile &heroPicture(bool boy)
-{
-    return ClassFolder::gameFile(boy ? QStringLiteral("trai.bmp") : QStringLiteral("gai.bmp"));
-}
-
 } // namespace
 
 HeroTab::HeroTab(QWidget *parent)
@@ -63,7 +58,7 @@ HeroTab::HeroTab(QWidget *parent)
     save = new QPushButton(tr("Sa&ve the hero"));
 
     picture = new QLabel;
-    picture->setFixedSize(heroPicture(true).size);
+    picture->setFixedSize(GameFile::heroPicture(true).size);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setFrameShape(QFrame::StyledPanel);
     note = new QLabel;
@@ -123,8 +118,8 @@ void HeroTab::fill(const ClassFolder &folder, bool canWrite)
 
 void HeroTab::updatePicture(const ClassFolder &folder)
 {
-    boyPicture = folder.picture(heroPicture(true));
-    girlPicture = folder.picture(heroPicture(false));
+    boyPicture = folder.picture(GameFile::heroPicture(true));
+    girlPicture = folder.picture(GameFile::heroPicture(false));
     showPicture();
 }
 
@@ -144,7 +139,7 @@ void HeroTab::changed()
 // the girl's picture at its size, cut to the hero's place.
 void HeroTab::showPicture()
 {
-    const GameFile &file = heroPicture(boy->isChecked());
+    const GameFile &file = GameFile::heroPicture(boy->isChecked());
     const QImage &image = boy->isChecked() ? boyPicture : girlPicture;
     if (name->text().isEmpty()) {
         picture->clear();

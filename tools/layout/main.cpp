@@ -3,6 +3,8 @@
 // the window descriptions give them, one "KEY VALUE" a line:
 //   index.corner 211,36        a window's outer top-left corner
 //   index.client 1068x589      a window's client size
+//   index.background 0,-1      where the main window's background picture
+//                              lies in its client area
 //   index.batdau 514 503       the centre of a control, in its window's
 //                              client area
 // so that a test driving the real program from outside takes them from the
@@ -12,18 +14,24 @@
 #include "tindex.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
-void window(const char *name, const QRect &bounds)
+void point(const char *key, const QPoint &point)
 {
-    std::printf("%s.corner %d,%d\n", name, bounds.x(), bounds.y());
-    std::printf("%s.client %dx%d\n", name, bounds.width(), bounds.height());
+    std::printf("%s %d,%d\n", key, point.x(), point.y());
 }
 
 void size(const char *key, const QSize &size)
 {
     std::printf("%s %dx%d\n", key, size.width(), size.height());
+}
+
+void window(const char *name, const QRect &bounds)
+{
+    point((std::string(name) + ".corner").c_str(), bounds.topLeft());
+    size((std::string(name) + ".client").c_str(), bounds.size());
 }
 
 // The centre as the tests click it: half the width and height, rounded down.
@@ -38,6 +46,7 @@ int main()
 {
     const auto &index = Tindex::description;
     window("index", index.bounds);
+    point("index.background", index.boundsOf(&Tindex::nen).topLeft());
     centre("index.batdau", index.boundsOf(&Tindex::batdau));
     centre("index.nhanvat", index.boundsOf(&Tindex::nhanvat));
     centre("index.gioithieu", index.boundsOf(&Tindex::gioithieu));

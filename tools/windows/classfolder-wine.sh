@@ -12,16 +12,11 @@
 #  - the game started as the shortcut starts it shows the class's picture.
 #   classfolder-wine.sh STAGE WINDOWPROBE.exe LINKPROBE.exe GAMELAYOUT.exe SHOTS-DIR
 set -euo pipefail
-stage=$1
-probe=$2
-linkprobe=$3
-gamelayout=$4
-shots=$5
-
 here=$(cd "$(dirname "$0")" && pwd)
-[ -f "$stage/hoclaptrinh-lop.exe" ] || { echo "FAIL: no tool in $stage: tools/windows/make-zip.sh makes it"; exit 1; }
+declare stage probe linkprobe gamelayout shots
 # shellcheck source=tools/windows/wine-screen.sh
-source "$here/wine-screen.sh"
+source "$here/wine-screen.sh" stage probe linkprobe gamelayout shots -- "$@"
+[ -f "$stage/hoclaptrinh-lop.exe" ] || fail "no tool in $stage: tools/windows/make-zip.sh makes it"
 windows_path() { echo 'Z:'"${1//\//\\}"; }
 
 cp -r "$stage" "$work/game"

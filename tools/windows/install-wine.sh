@@ -18,20 +18,11 @@
 #   install-wine.sh INSTALLER.exe STAGE VERSION ICON WINDOWPROBE.exe LINKPROBE.exe GAMELAYOUT.exe
 #                   REFERENCE-SCREENS SHOTS-DIR
 set -euo pipefail
-installer=$1
-stage=$2
-version=$3
-icon=$4
-probe=$5
-linkprobe=$6
-gamelayout=$7
-reference=$8
-shots=$9
-
 here=$(cd "$(dirname "$0")" && pwd)
-[ -f "$installer" ] || { echo "FAIL: no $installer: tools/windows/make-zip.sh makes it"; exit 1; }
+declare installer stage version icon probe linkprobe gamelayout reference shots
 # shellcheck source=tools/windows/wine-screen.sh
-source "$here/wine-screen.sh"
+source "$here/wine-screen.sh" installer stage version icon probe linkprobe gamelayout reference shots -- "$@"
+[ -f "$installer" ] || fail "no $installer: tools/windows/make-zip.sh makes it"
 
 folder='C:\Program Files\HocLapTrinh'
 unix_folder=$WINEPREFIX/drive_c/Program\ Files/HocLapTrinh
@@ -133,6 +124,49 @@ LC_ALL=C.UTF-8 timeout 60 wineconsole cmd /c check.bat || status=$?
 grep -q "^Kiểm tra các tệp của trò chơi trong thư mục Z:.*empty" out.txt || fail "the checker did not check the working folder: $(cat out.txt)"
 echo "ok: from a command prompt the checker checks the working folder and does not wait"
 
+# The processor time, in clock ticks, of the checkers running in this
+# test's Wine prefix: "COUNT TICKS".
+checker_ticks() {
+    local pid program stat count=0 ticks=0
+    for pid in $(pgrep -f 'hoclaptrinh-assetcheck\.exe'); do
+        # The console host names the checker too, after its own name; only
+        # the checker, whose name comes first, quoted or not, counts.
+        program=$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -n 1) || continue
+        case $program in *hoclaptrinh-assetcheck.exe*) ;; *) continue ;; esac
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+        stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
+        read -r -a stat <<<"${stat##*) }"
+        count=$((count + 1))
+        ticks=$((ticks + stat[11] + stat[12]))
+    done
+    echo "$count $ticks"
+}
+
+# Waits until the checker, started in a console of its own, has shown its
+# report and waits: its console window shows text, and the checker has run
+# and then used no processor time for a second. Fails when it ends first,
+# that is when STATUS-FILE appears. Sets console.
+await_waiting_checker() {
+    local status_file=$1 deadline=$((SECONDS + 60)) before="" now
+    console=""
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        [ ! -f "$status_file" ] || fail "the checker in a console of its own ended without waiting for Enter"
+        [ -n "$console" ] \
+            || console=$(xdotool search --onlyvisible --name 'hoclaptrinh-assetcheck' 2>/dev/null | head -n 1) \
+            || console=""
+        now=$(checker_ticks)
+        if [ -n "$console" ] && [ "${now%% *}" -gt 0 ] && [ "${now#* }" -gt 0 ] && [ "$now" = "$before" ] \
+            && import -window "$console" "$work/console.png" 2>/dev/null \
+            && [ "$(identify -format '%k' "$work/console.png")" -gt 1 ]; then
+            return 0
+        fi
+        before=$now
+        sleep 1
+    done
+    [ -n "$console" ] || fail "the checker's console window did not open"
+    fail "the checker did not come to wait with its report shown: $(checker_ticks) (checkers, ticks)"
+}
+
 # The checker as Explorer starts it, in a console of its own, here in
 # Vietnamese. Returns once it waits for Enter, with the console window
 # saved as a picture; Enter then ends it, and its status is in
@@ -146,27 +180,22 @@ explorer_checker() {
         echo $? >"$work/explorer.status"
     ) &
     pids+=("$!")
-    local console=""
-    for _ in $(seq 100); do
-        console=$(xdotool search --onlyvisible --name 'hoclaptrinh-assetcheck' 2>/dev/null | head -1) \
-            && [ -n "$console" ] && break
-        sleep 0.2
-    done
-    [ -n "$console" ] || fail "the checker's console window did not open"
-    # The report takes a second or two; after it, the checker waits.
-    sleep 8
-    [ ! -f "$work/explorer.status" ] || fail "the checker in a console of its own ended without waiting for Enter"
-    import -window "$console" "$shots/$name.png" 2>/dev/null || true
+    await_waiting_checker "$work/explorer.status"
+    cp "$work/console.png" "$shots/$name.png"
     # Keys go to the window with the focus; with no window manager to give
-    # it, a click in the console gives it, as a teacher's would.
+    # it, a click in the console gives it, as a teacher's would. Wine gives
+    # it a moment later, and a key that comes before is lost: Enter again
+    # until the checker ends.
     xdotool mousemove --window "$console" 40 40 click 1
-    sleep 0.5
-    xdotool key Return
-    for _ in $(seq 100); do
-        [ -f "$work/explorer.status" ] && break
-        sleep 0.2
+    local deadline=$((SECONDS + 20))
+    until [ -f "$work/explorer.status" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "Enter did not end the checker"
+        xdotool key Return
+        for _ in $(seq 10); do
+            [ -f "$work/explorer.status" ] && break
+            sleep 0.2
+        done
     done
-    [ -f "$work/explorer.status" ] || fail "Enter did not end the checker"
     # Wine takes a while to take the console window off the screen.
     for _ in $(seq 100); do
         xdotool search --onlyvisible --name 'hoclaptrinh-assetcheck' >/dev/null 2>&1 || return 0
@@ -192,12 +221,8 @@ grep -q "^Kiểm tra các tệp của trò chơi trong thư mục Z:.*class" out
 grep -q "nen1.bmp" out.txt || fail "the checker did not report the missing picture: $(cat out.txt)"
 (LANG=vi_VN.UTF-8 wineconsole "$checker" "$dropped"; echo $? >"$work/dropped.status") &
 pids+=("$!")
-sleep 10
-[ ! -f "$work/dropped.status" ] || fail "the checker with a folder dropped on it ended without waiting for Enter"
-console=$(xdotool search --onlyvisible --name 'hoclaptrinh-assetcheck' 2>/dev/null | head -1) || true
-if [ -n "$console" ]; then
-    import -window "$console" "$shots/assetcheck-dropped-folder.png" 2>/dev/null || true
-fi
+await_waiting_checker "$work/dropped.status"
+cp "$work/console.png" "$shots/assetcheck-dropped-folder.png"
 wine taskkill /f /im hoclaptrinh-assetcheck.exe >/dev/null 2>&1 || true
 for _ in $(seq 100); do
     [ -f "$work/dropped.status" ] && break

@@ -18,16 +18,10 @@
 # at prints "X Y", split on purpose into xdotool's two arguments:
 # shellcheck disable=SC2046
 set -euo pipefail
-game=$1
-probe=$2
-gamelayout=$3
-assets=$4
-reference=$5
-shots=$6
-
 here=$(cd "$(dirname "$0")" && pwd)
+declare game probe gamelayout assets reference shots
 # shellcheck source=tools/windows/wine-screen.sh
-source "$here/wine-screen.sh"
+source "$here/wine-screen.sh" game probe gamelayout assets reference shots -- "$@"
 
 cp -r "$assets" "$work/game"
 cd "$work/game"

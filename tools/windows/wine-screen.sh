@@ -4,9 +4,26 @@
 # them: a virtual X display, a Wine prefix of its own in a temporary folder
 # ($work, removed at exit with every process in $pids), and the functions
 # that find a window and compare its client area with a reference screen.
-# The sourcing script sets probe (windowprobe.exe), gamelayout
-# (gamelayout.exe) and shots (where the screens seen are saved), and
-# reference (the folder of reference screens) if it compares screens.
+# The sourcing script names its arguments in the order of its usage line,
+# and passes them on:
+#   source wine-screen.sh game probe gamelayout shots -- "$@"
+# Among them: probe (windowprobe.exe), gamelayout (gamelayout.exe) and
+# shots (where the screens seen are saved), and reference (the folder of
+# reference screens) if it compares screens.
+names=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    names+=("$1")
+    shift
+done
+shift
+if [ $# != ${#names[@]} ]; then
+    echo "usage: $(sed -n "s/^#   \($(basename "$0") \)/\1/p" "$0")"
+    exit 2
+fi
+for name in "${names[@]}"; do
+    printf -v "$name" '%s' "$1"
+    shift
+done
 : "${probe:?the sourcing script names windowprobe.exe}" "${gamelayout:?the sourcing script names gamelayout.exe}"
 : "${shots:?the sourcing script names the folder for the screens seen}"
 for tool in Xvfb wine xdotool import compare; do
@@ -54,24 +71,9 @@ fail() {
     exit 1
 }
 
-# The windows' designed corners ("211,36"), client sizes ("1068x589") and
-# the centres of the controls clicked ("514 503"), by key: "index.client".
-declare -A layout
-while read -r key value; do
-    layout[$key]=$value
-done < <(wine "$gamelayout" | tr -d '\r')
-[ "${#layout[@]}" -gt 0 ] || fail "gamelayout printed nothing"
-# Called inside $(...), where fail's words would be taken as the value.
-designed() {
-    [ -n "${layout[$1]:-}" ] || { echo "FAIL: gamelayout printed no $1" >&2; exit 1; }
-    echo "${layout[$1]}"
-}
-# The screen point of a control's centre, from its window's client corner.
-at() {
-    local x y
-    read -r x y <<<"$(designed "$1")"
-    echo "$(($2 + x)) $(($3 + y))"
-}
+# shellcheck source=tools/layout/gamelayout.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../layout/gamelayout.sh"
+read_layout wine "$gamelayout"
 
 # Where the window with this title is: "frame L T W H client L T W H
 # border B". Wine reads the title in the locale's character set.
