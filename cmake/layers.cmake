@@ -1,119 +1,186 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The layer rule: a file of a layer includes no file of a layer above it.
-# The layers, from the bottom up: base (app/base/, profile/), controls
-# (app/controls/), windows (windows/ and its folders), start-up (the files
-# of app/ itself).
+# The layer rule: no object of a layer is compiled from a file of a layer
+# above it. The layers, from the bottom up, by where a file really lies in
+# the source tree (symbolic links followed):
+#   base      app/base/ and profile/
+#   controls  app/controls/
+#   windows   windows/ and its folders
+#   startup   the files of app/ itself
+#   tools     tools/ and its folders
+# A file of the source tree in none of them (tests/, bench/, fuzz/) is above
+# them all. Files outside the source tree (Qt's, the system's, those the
+# build generates in its own folder) are no concern of the rule, but the
+# files they include are: the compiler lists those too.
 #
-# Every #include line is read, quoted or in angle brackets, and its path is
-# resolved as the compiler resolves it: a quoted path first from the
-# including file's own folder, then, in either form, from each folder of the
-# including file's layer and of the layers below it, which is where the
-# build's include folders lie. The first file found is the one included;
-# a path that reaches no file of the layers (a Qt or system header) is no
-# concern of this check. A path that climbs out of its folder ("../") is
-# followed like any other.
-#
-# The build runs this before it compiles any layer, so an upward include
-# fails the build:
-#   cmake -DROOT=SOURCE-FOLDER -P layers.cmake
-if(NOT ROOT)
-    message(FATAL_ERROR "usage: cmake -DROOT=SOURCE-FOLDER -P layers.cmake")
-endif()
-cmake_path(ABSOLUTE_PATH ROOT NORMALIZE)
-string(REGEX REPLACE "/$" "" ROOT "${ROOT}")
+# check_layer(target layer) makes the rule part of the target's build: once
+# its C and C++ objects are compiled, it reads the files the compiler says
+# it read for each (`ninja -t deps` with Ninja, the depfile kept beside each
+# object with the Unix Makefiles), resolves each path with realpath, and
+# fails the build, naming the object, the file and both layers, when one
+# lies in a layer above. It then removes the target's library or program,
+# so that the next build checks again. Whatever the form of the #include
+# (a macro, a comment, a continued line, a climbing path, #include_next,
+# an include folder of the build, a link), what the compiler read is what
+# is checked.
+set(layer_names base controls windows startup tools)
+# "folder/*" is the files of that folder, "folder/**" those of its folders too.
+set(layer_base app/base/** profile/**)
+set(layer_controls app/controls/**)
+set(layer_windows windows/**)
+set(layer_startup app/*)
+set(layer_tools tools/**)
 
-set(layers base controls windows startup)
-set(base_globs app/base/*.h app/base/*.cpp profile/*.h profile/*.cpp)
-set(controls_globs app/controls/*.h app/controls/*.cpp)
-set(windows_globs windows/*.h windows/*.cpp)
-set(startup_globs app/*.h app/*.cpp)
-set(base_recurse FALSE)
-set(controls_recurse FALSE)
-set(windows_recurse TRUE)
-set(startup_recurse FALSE)
-
-# Every file of every layer beside its layer, and the folders each layer
-# searches: its own (the folders above and every folder holding one of its
-# files) and those of the layers below.
-set(known_files)
-set(known_owners)
-set(search_folders)
-foreach(layer IN LISTS layers)
-    set(globs)
-    foreach(glob IN LISTS ${layer}_globs)
-        list(APPEND globs ${ROOT}/${glob})
-        get_filename_component(folder ${ROOT}/${glob} DIRECTORY)
-        list(APPEND search_folders ${folder})
-    endforeach()
-    if(${layer}_recurse)
-        file(GLOB_RECURSE files ${globs})
+function(check_layer target layer)
+    if(NOT layer IN_LIST layer_names)
+        message(FATAL_ERROR "check_layer(${target} ${layer}): the layers are ${layer_names}")
+    endif()
+    if(NOT CMAKE_GENERATOR MATCHES "^(Ninja|Unix Makefiles)$")
+        message(FATAL_ERROR "The layer check reads the compiler's dependencies where Ninja "
+            "or the Unix Makefiles keep them, not where ${CMAKE_GENERATOR} does: "
+            "configure with -G Ninja or -G \"Unix Makefiles\".")
+    endif()
+    file(REAL_PATH ${CMAKE_SOURCE_DIR} source_dir)
+    file(REAL_PATH ${CMAKE_BINARY_DIR} build_dir)
+    if(source_dir STREQUAL build_dir)
+        message(FATAL_ERROR "The layer check tells the build's own files from the sources by "
+            "their folder: build in a folder of its own (cmake -B build).")
+    endif()
+    # The compiler writes relative paths from where it runs: Ninja runs it in
+    # the top of the build folder, the Makefiles in the target's own.
+    if(CMAKE_GENERATOR STREQUAL "Ninja")
+        set(compiled_in ${CMAKE_BINARY_DIR})
     else()
-        file(GLOB files ${globs})
+        get_target_property(compiled_in ${target} BINARY_DIR)
     endif()
-    if(NOT files)
-        message(FATAL_ERROR "no sources found for the layer ${layer} under ${ROOT}")
-    endif()
-    set(${layer}_files ${files})
-    foreach(file IN LISTS files)
-        list(APPEND known_files ${file})
-        list(APPEND known_owners ${layer})
-        get_filename_component(folder ${file} DIRECTORY)
-        list(APPEND search_folders ${folder})
-    endforeach()
-    list(REMOVE_DUPLICATES search_folders)
-    set(${layer}_search ${search_folders})
-endforeach()
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -DTARGET=${target} -DLAYER=${layer}
+            -DOBJECTS=$<TARGET_OBJECTS:${target}> -DOUTPUT=$<TARGET_FILE:${target}>
+            -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+            -DCOMPILED_IN=${compiled_in} -DNINJA=$<$<STREQUAL:${CMAKE_GENERATOR},Ninja>:${CMAKE_MAKE_PROGRAM}>
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
+        VERBATIM)
+endfunction()
 
-set(faults 0)
-set(level 0)
-foreach(layer IN LISTS layers)
-    foreach(file IN LISTS ${layer}_files)
-        get_filename_component(own_folder ${file} DIRECTORY)
-        file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
-        foreach(line IN LISTS includes)
-            if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*(<([^>]*)>|\"([^\"]*)\")")
-                continue()
-            endif()
-            set(written "${CMAKE_MATCH_1}")
-            set(included "${CMAKE_MATCH_2}${CMAKE_MATCH_3}")
-            if(IS_ABSOLUTE "${included}")
-                set(candidates "${included}")
+if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    return()
+endif()
+
+# Run by the build after it compiled TARGET's OBJECTS.
+file(REAL_PATH ${SOURCE_DIR} source_dir)
+file(REAL_PATH ${BUILD_DIR} build_dir)
+list(FIND layer_names ${LAYER} level)
+list(FILTER OBJECTS INCLUDE REGEX "\\.(c|cc|cpp|cxx)\\.o(bj)?$")
+
+# The layer of the file at the real path `file`: nothing when it lies
+# outside the source tree or in the build folder, "no layer" when it lies
+# elsewhere in the source tree outside every layer.
+function(layer_of file out)
+    set(${out} "" PARENT_SCOPE)
+    cmake_path(IS_PREFIX build_dir "${file}" in_build)
+    cmake_path(IS_PREFIX source_dir "${file}" in_sources)
+    if(in_build OR NOT in_sources)
+        return()
+    endif()
+    cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${source_dir} OUTPUT_VARIABLE relative)
+    cmake_path(GET relative PARENT_PATH folder)
+    foreach(layer IN LISTS layer_names)
+        foreach(pattern IN LISTS layer_${layer})
+            string(REGEX REPLACE "/\\*\\*?$" "" top "${pattern}")
+            if(pattern MATCHES "\\*\\*$")
+                cmake_path(IS_PREFIX top "${folder}" inside)
             else()
-                set(folders ${${layer}_search})
-                if(written MATCHES "^\"")
-                    list(PREPEND folders ${own_folder})
-                endif()
-                list(TRANSFORM folders APPEND "/${included}" OUTPUT_VARIABLE candidates)
+                string(COMPARE EQUAL "${top}" "${folder}" inside)
             endif()
-            set(found)
-            foreach(candidate IN LISTS candidates)
-                cmake_path(NORMAL_PATH candidate)
-                if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
-                    set(found "${candidate}")
-                    break()
-                endif()
-            endforeach()
-            if(NOT found)
-                continue()
-            endif()
-            list(FIND known_files "${found}" index)
-            if(index LESS 0)
-                continue()
-            endif()
-            list(GET known_owners ${index} owner)
-            list(FIND layers ${owner} owner_level)
-            if(owner_level GREATER level)
-                file(RELATIVE_PATH shown ${ROOT} ${file})
-                file(RELATIVE_PATH target ${ROOT} ${found})
-                message("${shown} (${layer}) includes ${written}, ${target} of ${owner}, a layer above it")
-                math(EXPR faults "${faults} + 1")
+            if(inside)
+                set(${out} ${layer} PARENT_SCOPE)
+                return()
             endif()
         endforeach()
     endforeach()
-    math(EXPR level "${level} + 1")
-endforeach()
+    set(${out} "no layer" PARENT_SCOPE)
+endfunction()
 
-if(faults GREATER 0)
-    message(FATAL_ERROR "${faults} include(s) cross the layers upwards")
+# The files that the compiler says it read for `object`, each checked.
+set(faults 0)
+set(objects 0)
+function(check_object object)
+    foreach(entry IN LISTS ARGN)
+        file(REAL_PATH "${entry}" file BASE_DIRECTORY ${COMPILED_IN})
+        if(NOT EXISTS "${file}")
+            message(FATAL_ERROR "${object} was compiled from ${entry}, which is not at ${file}: "
+                "the layers of ${TARGET} cannot be checked")
+        endif()
+        layer_of("${file}" owner)
+        list(FIND layer_names "${owner}" owner_level)
+        if(NOT owner STREQUAL "" AND (owner_level LESS 0 OR owner_level GREATER level))
+            file(RELATIVE_PATH shown ${source_dir} ${file})
+            message("${object} (${TARGET}, layer ${LAYER}) read ${shown} (${owner})")
+            math(EXPR faults "${faults} + 1")
+        endif()
+    endforeach()
+    math(EXPR objects "${objects} + 1")
+    set(faults ${faults} PARENT_SCOPE)
+    set(objects ${objects} PARENT_SCOPE)
+endfunction()
+
+if(NINJA)
+    set(names)
+    foreach(object IN LISTS OBJECTS)
+        file(RELATIVE_PATH name ${BUILD_DIR} ${object})
+        list(APPEND names ${name})
+    endforeach()
+    execute_process(COMMAND ${NINJA} -C ${BUILD_DIR} -t deps ${names}
+        OUTPUT_VARIABLE listing ERROR_VARIABLE listing RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "${NINJA} -t deps ${names} failed:\n${listing}")
+    endif()
+    # "object: #deps N, ...", then the files it read, a line each with four
+    # spaces before it, and an empty line.
+    string(REPLACE ";" "\\;" listing "${listing}")
+    string(REPLACE "\n" ";" listing "${listing}")
+    set(object)
+    foreach(line IN LISTS listing)
+        if(line MATCHES "^    (.+)$")
+            list(APPEND files "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^([^ ].*): #deps [0-9]+,")
+            set(object "${CMAKE_MATCH_1}")
+            set(files)
+        elseif(line STREQUAL "" AND object)
+            check_object(${object} ${files})
+            set(object)
+        elseif(line MATCHES "^([^ ].*): deps not found")
+            message(FATAL_ERROR "Ninja knows no files that ${CMAKE_MATCH_1} was compiled from: "
+                "the layers of ${TARGET} cannot be checked")
+        endif()
+    endforeach()
+else()
+    foreach(object IN LISTS OBJECTS)
+        if(NOT EXISTS ${object}.d)
+            message(FATAL_ERROR "${object}.d is missing: the compiler wrote no list of the files "
+                "it read, and the layers of ${TARGET} cannot be checked")
+        endif()
+        # One make rule, "object: file file \", spaces in names escaped.
+        file(READ ${object}.d files)
+        string(REGEX REPLACE "\\\\\r?\n" " " files "${files}")
+        string(REGEX REPLACE "\n.*" "" files "${files}")
+        string(FIND "${files}" ": " colon)
+        math(EXPR colon "${colon} + 2")
+        string(SUBSTRING "${files}" ${colon} -1 files)
+        string(REPLACE "\\ " "\t" files "${files}")
+        string(REPLACE ";" "\\;" files "${files}")
+        string(REGEX REPLACE " +" ";" files "${files}")
+        string(REPLACE "\t" " " files "${files}")
+        file(RELATIVE_PATH name ${BUILD_DIR} ${object})
+        check_object(${name} ${files})
+    endforeach()
 endif()
-message(STATUS "every layer includes only itself and the layers below it")
+
+list(LENGTH OBJECTS expected)
+if(NOT objects EQUAL expected)
+    message(FATAL_ERROR "found the files read for ${objects} of the ${expected} objects of ${TARGET}")
+endif()
+if(faults GREATER 0)
+    file(REMOVE ${OUTPUT})
+    message(FATAL_ERROR "${TARGET}, of the layer ${LAYER}, is compiled from ${faults} file(s) "
+        "of a layer above it; removed ${OUTPUT} so that the next build checks again")
+endif()

@@ -20,7 +20,7 @@ for option in "$@"; do
     esac
 done
 if $tests; then
-    packages+=(xvfb x11-utils clang libclang-rt-dev desktop-file-utils lintian appstream dpkg-dev file imagemagick
+    packages+=(xvfb x11-utils clang libclang-rt-dev desktop-file-utils lintian appstream dpkg-dev make file imagemagick
                qemu-user dbus-daemon at-spi2-core python3-pyatspi openbox shellcheck git debootstrap)
 fi
 if $windows; then
