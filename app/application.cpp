@@ -2,6 +2,7 @@
 #include "application.h"
 
 #include "controlaccessibility.h"
+#include "gameversion.h"
 #include "platformchoice.h"
 #include "tbai1.h"
 #include "tbai2.h"
@@ -13,8 +14,16 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include <cstdio>
+#include <cstring>
+
 int Application::run(int argc, char **argv)
 {
+    // The only argument of the game's own; it needs no display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("hoclaptrinh %s\n", GAME_VERSION_TEXT);
+        return 0;
+    }
     configureDisplay();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

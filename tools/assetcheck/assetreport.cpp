@@ -64,6 +64,7 @@ QString AssetReport::usage(const QString &program)
               "  --lang en|vi  write in English or in Vietnamese; without it, in the\n"
               "                language chosen in the class-folder tool, else Vietnamese\n"
               "  -h, --help    show this help and exit\n"
+              "  --version     show the version and exit\n"
               "\n"
               "Exit status: 0 when the game can use every file (warnings included), 1 when\n"
               "a file is missing or has an error, 2 when the command line or the folder is\n"

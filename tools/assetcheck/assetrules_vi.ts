@@ -178,6 +178,7 @@ game reads them, and one line is printed for each.
   --lang en|vi  write in English or in Vietnamese; without it, in the
                 language chosen in the class-folder tool, else Vietnamese
   -h, --help    show this help and exit
+  --version     show the version and exit
 
 Exit status: 0 when the game can use every file (warnings included), 1 when
 a file is missing or has an error, 2 when the command line or the folder is
@@ -194,6 +195,7 @@ không: các ảnh trong img và tệp nhân vật data\nv.kimobaravu. Các tệ
                 ngôn ngữ đã chọn trong công cụ thư mục lớp, mặc định tiếng
                 Việt
   -h, --help    hiện phần hướng dẫn này rồi thoát
+  --version     cho biết phiên bản rồi thoát
 
 Mã thoát: 0 khi trò chơi dùng được mọi tệp (kể cả khi có cảnh báo), 1 khi
 có tệp bị thiếu hoặc bị lỗi, 2 khi dòng lệnh hoặc thư mục không đúng.

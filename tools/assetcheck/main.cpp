@@ -6,6 +6,7 @@
 #include "assetchecker.h"
 #include "assetreport.h"
 #include "teacherlanguage.h"
+#include "gameversion.h"
 #include "utf8console.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,10 @@ int run(const QStringList &arguments, const QString &languageError, bool ownWind
     for (const QString &argument : arguments.mid(1)) {
         if (argument == u"-h" || argument == u"--help") {
             out << AssetReport::usage(program);
+            return 0;
+        }
+        if (argument == u"--version") {
+            out << program << " " << GAME_VERSION_TEXT << "\n";
             return 0;
         }
         if (argument.startsWith(u'-') && argument.size() > 1) {

@@ -427,6 +427,7 @@ Options:
   --game FOLDER   the game whose program and own pictures to use, a folder
                   that holds them all; the installed game when not given
   -h, --help      show this help and exit
+  --version       show the version and exit
 
 Exit status: 0 when the folder is ready for pupils, 1 when the command was
 done but files are left to fix, 2 when nothing was changed (a wrong command
@@ -439,6 +440,7 @@ Tùy chọn:
   --game THƯ-MỤC  dùng trò chơi trong THƯ-MỤC (chứa chương trình, ảnh gốc
                   và nhân vật gốc) thay cho trò chơi đã cài
   -h, --help      hiện hướng dẫn này rồi thoát
+  --version       cho biết phiên bản rồi thoát
 
 Mã thoát: 0 khi thư mục đã sẵn sàng cho học sinh, 1 khi lệnh đã làm xong
 nhưng còn tệp cần sửa, 2 khi chưa có gì bị thay đổi (dòng lệnh, thư mục hay

@@ -4,6 +4,7 @@
 #include "classfolder.h"
 #include "classfoldererror.h"
 #include "classpage.h"
+#include "gameversion.h"
 #include "newclassdialog.h"
 #include "startpage.h"
 
@@ -196,5 +197,5 @@ void ClassFolderWindow::about()
                           "<p>Makes the folders of pictures and heroes that the game Học lập trình shows to "
                           "each class, and the shortcuts that start it in them.</p>"
                           "<p>Free software under the GNU General Public License, version 3 or later.</p>")
-                           .arg(QCoreApplication::applicationVersion()));
+                           .arg(QStringLiteral(GAME_VERSION_TEXT)));
 }

@@ -10,6 +10,7 @@
 #include "shortcut.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -247,6 +248,10 @@ int CommandLine::run(const QStringList &arguments, QTextStream &out, QTextStream
             out << usage();
             return Ready;
         }
+        if (argument == u"--version") {
+            out << QCoreApplication::applicationName() << u' ' << QCoreApplication::applicationVersion() << u'\n';
+            return Ready;
+        }
         if (argument == u"--inside") {
             inside = true;
         } else if (argument == u"--background" || argument.startsWith(u"--background=")) {
@@ -312,6 +317,7 @@ QString CommandLine::usage()
              "  --game FOLDER   the game whose program and own pictures to use, a folder\n"
              "                  that holds them all; the installed game when not given\n"
              "  -h, --help      show this help and exit\n"
+             "  --version       show the version and exit\n"
              "\n"
              "Exit status: 0 when the folder is ready for pupils, 1 when the command was\n"
              "done but files are left to fix, 2 when nothing was changed (a wrong command\n"

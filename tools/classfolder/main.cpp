@@ -7,6 +7,7 @@
 #include "classfolderwindow.h"
 #include "commandline.h"
 #include "gameinstall.h"
+#include "gameversion.h"
 #include "teacherlanguage.h"
 #include "utf8console.h"
 
@@ -19,7 +20,7 @@ namespace {
 void nameApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("hoclaptrinh-lop"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(GAME_VERSION));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GAME_VERSION_TEXT));
 }
 
 int runCommand(int argc, char **argv)

@@ -5,13 +5,13 @@
 # window), the DLLs it needs (only those of Windows itself) and the Windows
 # it needs (windows-imports.sh), its icon and version information, and for
 # the programs with a window their manifest.
-#   check-exe.sh MINGW-PREFIX game|tool|console PROGRAM [VERSION]
+#   check-exe.sh MINGW-PREFIX game|tool|console PROGRAM VERSION
 # MINGW-PREFIX is e.g. /usr/bin/x86_64-w64-mingw32- (objdump and windres).
 set -eu
 prefix=$1
 kind=$2
 exe=$3
-version=${4:-1.0}
+version=${4:?check-exe.sh needs the version the program must show}
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

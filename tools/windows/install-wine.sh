@@ -24,6 +24,12 @@ declare installer stage version icon probe linkprobe gamelayout reference shots
 source "$here/wine-screen.sh" installer stage version icon probe linkprobe gamelayout reference shots -- "$@"
 [ -f "$installer" ] || fail "no $installer: tools/windows/make-zip.sh makes it"
 
+# The version that Explorer shows in the installer's properties.
+utf16() { printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE | od -An -v -tx1 | tr -d ' \n'; }
+od -An -v -tx1 "$installer" | tr -d ' \n' | grep -q "$(utf16 ProductVersion)0000\(0000\)\?$(utf16 "$version")0000" \
+    || fail "the installer's version information does not say $version"
+echo "ok: the installer's version information says $version"
+
 folder='C:\Program Files\HocLapTrinh'
 unix_folder=$WINEPREFIX/drive_c/Program\ Files/HocLapTrinh
 shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Học lập trình.lnk'

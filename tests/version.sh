@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The version is written once, in project() of the top CMakeLists.txt; this
+# checks that every program's --version and every file that carries a
+# version say the same.
+#   version.sh VERSION SOURCE-DIR GAME ASSETCHECK CLASSFOLDER-TOOL
+set -u
+version=$1
+source=$2
+shift 2
+
+failures=0
+checked=0
+agrees() { # what, the version it shows
+    checked=$((checked + 1))
+    if [ "$2" = "$version" ]; then
+        echo "ok: $1 says $version"
+    else
+        echo "FAIL: $1 says '$2', not $version"
+        failures=$((failures + 1))
+    fi
+}
+
+for program in "$@"; do
+    name=$(basename "$program")
+    shown=$(QT_QPA_PLATFORM=offscreen "$program" --version 2>&1)
+    case $shown in
+        "$name "*) agrees "$name --version" "${shown#"$name "}" ;;
+        *) agrees "$name --version" "$shown" ;;
+    esac
+done
+
+# The first entry of the changelog, and the newest release of the AppStream
+# data with the tag its screenshots are published under.
+agrees packaging/changelog "$(sed -n '1s/^hoclaptrinh (\([^)]*\)).*/\1/p' "$source/packaging/changelog")"
+metainfo=$source/packaging/io.github.hoclaptrinh.hoclaptrinh.metainfo.xml
+agrees "the newest release in the AppStream data" \
+    "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)"
+tags=$(grep -o 'hoclaptrinh/v[^/]*/' "$metainfo" | sed 's|hoclaptrinh/v\([^/]*\)/|\1|')
+[ -n "$tags" ] || { echo "FAIL: no screenshot address in the AppStream data"; exit 1; }
+while read -r tag; do
+    agrees "a screenshot address in the AppStream data" "$tag"
+done <<<"$tags"
+
+# The footer of each manual page: .TH NAME SECTION DATE "hoclaptrinh VERSION".
+pages=$(find "$source" -name 'build*' -prune -o -name '*.[16]' -print | sort)
+[ -n "$pages" ] || { echo "FAIL: no manual page in $source"; exit 1; }
+while read -r page; do
+    agrees "${page#"$source/"}" "$(sed -n 's/^\.TH .* "hoclaptrinh \([^"]*\)".*/\1/p' "$page")"
+done <<<"$pages"
+
+echo "$checked places checked"
+[ "$failures" -eq 0 ] || { echo "$failures place(s) disagree"; exit 1; }
