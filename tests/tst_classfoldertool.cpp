@@ -13,7 +13,9 @@
 #include "testkit.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QInputMethodEvent>
@@ -104,9 +106,22 @@ QImage bands(QSize size)
     return picture;
 }
 
+// A photo whose file ends before its last rows, as a copy that stopped
+// leaves it.
+QByteArray cutPhoto()
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImage photo = bands({800, 600});
+    QPainter(&photo).drawEllipse(100, 100, 600, 400);
+    photo.save(&buffer, "JPEG", 90);
+    return jpeg.left(jpeg.size() * 2 / 5);
+}
+
 // Answers the next modal dialog that appears with answer(dialog).
 template<class Dialog>
-void answerNext(const std::function<void(Dialog *)> &answer)
+QTimer *answerNext(const std::function<void(Dialog *)> &answer)
 {
     auto *timer = new QTimer;
     timer->setInterval(20);
@@ -118,6 +133,7 @@ void answerNext(const std::function<void(Dialog *)> &answer)
         }
     });
     timer->start();
+    return timer;
 }
 
 template<class Widget>
@@ -346,6 +362,8 @@ void ClassFolderToolTest::refusals_data()
 
     QTest::newRow("a text file named .jpg")
         << QStringList{"picture", "FOLDER", "img.bmp", "WORK/notes.jpg"} << "không phải ảnh mà chương trình này đọc được";
+    QTest::newRow("a photo cut short")
+        << QStringList{"picture", "FOLDER", "img.bmp", "WORK/cut.jpg"} << "cut.jpg bị hỏng, chỉ đọc được một phần của ảnh";
     QTest::newRow("a picture the game does not read")
         << QStringList{"picture", "FOLDER", "anh.bmp", "WORK/notes.jpg"} << "Trò chơi không đọc tệp nào tên anh.bmp";
     QTest::newRow("the hero as a picture")
@@ -377,6 +395,7 @@ void ClassFolderToolTest::refusals()
     GameFolder game;
     QTemporaryDir work;
     writeFile(work.filePath(QStringLiteral("notes.jpg")), "Bai 1: cau truc chuong trinh\n");
+    writeFile(work.filePath(QStringLiteral("cut.jpg")), cutPhoto());
     ClassFolder::create(work.path(), QStringLiteral("Lớp 6A"), GameInstall::find(game.path()));
     const QString folder = work.filePath(QStringLiteral("Lớp 6A"));
     for (QString &argument : arguments) {

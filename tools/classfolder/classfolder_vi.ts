@@ -635,6 +635,14 @@ nhưng còn tệp cần sửa, 2 khi chưa có gì bị thay đổi (dòng lện
         <source>%1 cannot be read: %2</source>
         <translation>Không đọc được %1: %2</translation>
     </message>
+    <message>
+        <source>the file ends inside the picture</source>
+        <translation>tệp kết thúc giữa chừng ảnh</translation>
+    </message>
+    <message>
+        <source>%1 is damaged, only part of the picture can be read (%2). Copy it again from the camera or the program it came from, or choose another picture.</source>
+        <translation>%1 bị hỏng, chỉ đọc được một phần của ảnh (%2). Hãy chép lại tệp từ máy ảnh hoặc chương trình đã tạo ra nó, hoặc chọn ảnh khác.</translation>
+    </message>
 </context>
 <context>
     <name>PicturesTab</name>
