@@ -513,7 +513,7 @@ void ClassFolderToolTest::notReady()
                             config.path());
     EXPECT_RUN(run, 1, QStringLiteral("Chưa sẵn sàng cho học sinh: cần sửa img\\nen1.bmp (thiếu)."));
     const QSize lesson = ClassFolder::gameFile(QStringLiteral("nen1.bmp")).size;
-    QVERIFY(run.out.contains(QStringLiteral("trò chơi hiện ảnh này ở kích thước %1x%2").arg(lesson.width()).arg(lesson.height())));
+    QVERIFY(run.out.contains(QStringLiteral("trò chơi hiện ảnh này ở kích thước %1 × %2").arg(lesson.width()).arg(lesson.height())));
     QCOMPARE(contents(folder + QStringLiteral("/data/nv.kimobaravu")), QByteArray("Lan\ngai\n3\n"));
     EXPECT_RUN(runTool({QStringLiteral("check"), folder}, config.path()), 1, QStringLiteral("1 bị thiếu"));
     // Putting the game's own picture back makes it ready.
@@ -540,7 +540,7 @@ void ClassFolderToolTest::window()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.openFolder(folder));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Học lập trình — Thư mục lớp Lớp 6A"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Học lập trình — Thư mục lớp: Lớp 6A"));
     auto *readiness = findByText<QLabel>(&window, QStringLiteral("Sẵn sàng cho học sinh."));
     QVERIFY(readiness && readiness->isVisible());
 
@@ -551,7 +551,7 @@ void ClassFolderToolTest::window()
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Màn hình mở đầu"));
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("img\\img.bmp"));
     const QSize title = ClassFolder::gameFile(QStringLiteral("img.bmp")).size;
-    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("%1x%2").arg(title.width()).arg(title.height()));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("%1 × %2").arg(title.width()).arg(title.height()));
     QCOMPARE(table->item(7, 0)->text(), QStringLiteral("Nút Chơi game, khi chuột chỉ vào"));
 
     // The phone screen's picture, replaced by a square one shown whole.
@@ -732,7 +732,7 @@ void ClassFolderToolTest::language()
     TeacherLanguage::apply(TeacherLanguage::Language::Vietnamese, ClassFolderWindow::catalogues());
     QPointer<ClassFolderWindow> window = ClassFolderWindow::open(install, work.filePath(QStringLiteral("Lớp 6A")));
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Học lập trình — Thư mục lớp Lớp 6A"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Học lập trình — Thư mục lớp: Lớp 6A"));
 
     QAction *english = nullptr;
     for (QAction *menu : window->menuBar()->actions()) {
@@ -750,7 +750,7 @@ void ClassFolderToolTest::language()
             again = found;
     }
     QVERIFY(again);
-    QCOMPARE(again->windowTitle(), QStringLiteral("Học lập trình — Class folder Lớp 6A"));
+    QCOMPARE(again->windowTitle(), QStringLiteral("Học lập trình — Class folder: Lớp 6A"));
     QVERIFY(findByText<QPushButton>(again, QStringLiteral("Try the game")));
     QCOMPARE(TeacherLanguage::remembered(), TeacherLanguage::Language::English);
     EXPECT_RUN(runTool({QStringLiteral("--help")}, config.path()), 0, QStringLiteral("Usage: hoclaptrinh-lop"));

@@ -176,8 +176,8 @@
         <translation>&amp;Giới thiệu</translation>
     </message>
     <message>
-        <source>Học lập trình — Class folder %1</source>
-        <translation>Học lập trình — Thư mục lớp %1</translation>
+        <source>Học lập trình — Class folder: %1</source>
+        <translation>Học lập trình — Thư mục lớp: %1</translation>
     </message>
     <message>
         <source>Open a class folder</source>
