@@ -412,7 +412,8 @@ void ClassFolderToolTest::refusals()
 }
 
 // Mistakes in the command line, whether it asks for the window or for a
-// command: the mistake in one line, the usage, status 2, nothing changed.
+// command: the mistake in one line, where to read the usage, status 2,
+// nothing changed.
 void ClassFolderToolTest::commandLineMistakes_data()
 {
     QTest::addColumn<QStringList>("arguments"); // WORK stands for a folder
@@ -424,6 +425,9 @@ void ClassFolderToolTest::commandLineMistakes_data()
     QTest::newRow("--game before --lang, window") << QStringList{"--game", "--lang", "vi"} << noGame;
     QTest::newRow("--game after the command") << QStringList{"check", "WORK", "--game"} << noGame;
     QTest::newRow("--game in place of the folder") << QStringList{"check", "--game"} << noGame;
+    QTest::newRow("an unknown option") << QStringList{"check", "WORK", "--all"} << "tùy chọn không hợp lệ: --all";
+    QTest::newRow("a negative level") << QStringList{"hero", "WORK", "An", "trai", "-1"}
+                                      << "cấp độ là một số từ 0 đến 65535, chứ không phải \"-1\"";
 
     for (const CommandLine::Command &command : CommandLine::commands()) {
         const QString name(command.name);
@@ -446,12 +450,10 @@ void ClassFolderToolTest::commandLineMistakes()
     for (QString &argument : arguments)
         argument.replace(QStringLiteral("WORK"), work.path());
     const auto before = snapshot(work.path());
-    const Run help = runTool({QStringLiteral("--help")}, config.path());
-    QCOMPARE(help.exitCode, 0);
     const Run run = runTool(arguments, config.path());
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());
-    QCOMPARE(run.err, QStringLiteral("hoclaptrinh-lop: ") + message + QStringLiteral("\n\n") + help.out);
+    QCOMPARE(run.err, QStringLiteral("hoclaptrinh-lop: ") + message + QStringLiteral("\nxem --help\n"));
     QCOMPARE(snapshot(work.path()), before);
 }
 

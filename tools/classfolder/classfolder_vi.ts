@@ -306,6 +306,10 @@
         <translation>lệnh %1 được cho sai tham số</translation>
     </message>
     <message>
+        <source>see --help</source>
+        <translation>xem --help</translation>
+    </message>
+    <message>
         <source>--inside and --background go with the command picture</source>
         <translation>--inside và --background chỉ dùng với lệnh picture</translation>
     </message>

@@ -28,7 +28,7 @@ namespace {
 
 using Call = CommandLine::Call;
 
-// A mistake in the command line that a command finds: said with the usage.
+// A mistake in the command line that a command finds: said as the others are.
 struct Mistake
 {
     QString message;
@@ -97,7 +97,6 @@ int original(const Call &call)
 
 int hero(const Call &call)
 {
-    const ClassFolder folder = ClassFolder::open(call.operands.at(0), call.game);
     const QString &name = call.operands.at(1);
     const QString &gender = call.operands.at(2);
     if (gender != u"trai" && gender != u"gai")
@@ -108,6 +107,7 @@ int hero(const Call &call)
         throw Mistake{CommandLine::tr("the level is a number from 0 to %1, not \"%2\"")
                           .arg(QString::number(HeroFile::maxLevel), call.operands.at(3))};
     }
+    const ClassFolder folder = ClassFolder::open(call.operands.at(0), call.game);
     folder.setHero(name, gender == u"trai", level);
     call.out << CommandLine::tr("Wrote the hero \"%1\", %2, level %3.")
                     .arg(name, AssetChecker::genderName(gender == u"trai"), QString::number(level))
@@ -230,8 +230,10 @@ int CommandLine::run(const QStringList &arguments, QTextStream &out, QTextStream
     QStringList rest = arguments;
     bool noGameFolder = false;
     const QString gameFolder = takeGameFolder(rest, &noGameFolder);
+    // The mistake alone, where a script's log or a small console window
+    // shows it, and where to read the rest.
     const auto wrong = [&err](const QString &message) {
-        err << program() << ": " << message << "\n\n" << usage();
+        err << program() << ": " << message << "\n" << tr("see --help") << "\n";
         return Failed;
     };
     if (noGameFolder)
@@ -255,7 +257,8 @@ int CommandLine::run(const QStringList &arguments, QTextStream &out, QTextStream
             background = QColor::fromString(colour);
             if (!background.isValid())
                 return wrong(tr("--background takes a colour such as #000000 or white, not \"%1\"").arg(colour));
-        } else if (argument.startsWith(u'-') && argument.size() > 1) {
+        } else if (argument.startsWith(u'-') && argument.size() > 1 && !argument.at(1).isDigit()) {
+            // A negative number is an operand, which its command refuses.
             return wrong(tr("unknown option %1").arg(argument));
         } else if (!command) {
             command = commandNamed(argument);
