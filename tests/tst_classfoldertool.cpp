@@ -21,6 +21,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -203,6 +204,7 @@ private Q_SLOTS:
     void readOnlyFolder();
     void notReady();
     void window();
+    void startPage();
     void keyboard();
     void language();
     void unexpectedError_data();
@@ -628,6 +630,40 @@ void ClassFolderToolTest::window()
     QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(contents(game.startedIn())).trimmed(),
                               QFileInfo(folder).canonicalFilePath(), 10000);
 #endif
+}
+
+// The first time, the start page says what to do instead of showing an
+// empty list of recent folders.
+void ClassFolderToolTest::startPage()
+{
+    GameFolder game;
+    QTemporaryDir work;
+    const GameInstall install = GameInstall::find(game.path());
+    ClassFolder::create(work.path(), QStringLiteral("Lớp 6A"), install);
+    TeacherLanguage::settings().remove(QStringLiteral("recentFolders"));
+    TeacherLanguage::apply(TeacherLanguage::Language::Vietnamese, ClassFolderWindow::catalogues());
+
+    ClassFolderWindow first(install);
+    first.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    auto *advice = first.findChild<QLabel *>(QStringLiteral("noRecent"));
+    QVERIFY(advice && advice->isVisible());
+    QVERIFY2(advice->text().contains(QStringLiteral("Tạo thư mục lớp mới")), qPrintable(advice->text()));
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(advice);
+    QVERIFY(heard && heard->role() == QAccessible::StaticText);
+    QCOMPARE(heard->text(QAccessible::Name), advice->text());
+    QVERIFY(first.findChild<QListWidget *>()->isHidden());
+    QVERIFY(first.openFolder(work.filePath(QStringLiteral("Lớp 6A"))));
+
+    // Once a folder was opened, the list shows it instead.
+    ClassFolderWindow next(install);
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    QVERIFY(next.findChild<QLabel *>(QStringLiteral("noRecent"))->isHidden());
+    auto *recent = next.findChild<QListWidget *>();
+    QVERIFY(recent->isVisible());
+    QCOMPARE(recent->count(), 1);
+    QVERIFY(recent->item(0)->text().startsWith(QStringLiteral("Lớp 6A — ")));
 }
 
 // Every action of the window is reached with the keyboard alone.

@@ -739,5 +739,9 @@ nhưng còn tệp cần sửa, 2 khi chưa có gì bị thay đổi (dòng lện
         <source>%1 Opening and checking a class folder works without the game; making one, putting the game's own pictures back, trying the game and making shortcuts need it.</source>
         <translation>%1 Không có trò chơi vẫn mở và kiểm tra được thư mục lớp; còn tạo thư mục lớp, đặt lại ảnh gốc, chơi thử và tạo lối tắt thì cần có trò chơi.</translation>
     </message>
+    <message>
+        <source>No class folder has been opened here yet. Click “Make a new class folder…” to make one for a class, or “Open a class folder…” to open one made before, for example by a colleague or on another computer.</source>
+        <translation>Máy này chưa mở thư mục lớp nào. Hãy bấm “Tạo thư mục lớp mới…” để tạo thư mục cho một lớp, hoặc “Mở thư mục lớp…” để mở một thư mục đã tạo trước đây, ví dụ do đồng nghiệp tạo hoặc từ máy khác.</translation>
+    </message>
 </context>
 </TS>
