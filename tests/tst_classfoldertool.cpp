@@ -538,6 +538,10 @@ void ClassFolderToolTest::window()
     const QString folder = work.filePath(QStringLiteral("Lớp 6A"));
     const QString picture = work.filePath(QStringLiteral("truong.png"));
     QVERIFY(bands({600, 600}).save(picture, "PNG"));
+    // The first picture is looked for in the teacher's Pictures folder.
+    TeacherLanguage::settings().remove(QStringLiteral("pictureFolder"));
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(QDir().mkpath(pictures));
 
     TeacherLanguage::apply(TeacherLanguage::Language::Vietnamese, {QStringLiteral("classfolder")});
     ClassFolderWindow window(install);
@@ -566,7 +570,9 @@ void ClassFolderToolTest::window()
     }
     QVERIFY(row >= 0);
     table->setCurrentCell(row, 0);
-    answerNext<QFileDialog>([picture](QFileDialog *dialog) {
+    QString openedIn;
+    answerNext<QFileDialog>([picture, &openedIn](QFileDialog *dialog) {
+        openedIn = dialog->directory().absolutePath();
         // The path typed into the name box, as a person may: selectFile()
         // selects nothing while the dialog is still reading its folder.
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -594,10 +600,45 @@ void ClassFolderToolTest::window()
     });
     QTest::mouseClick(findByText<QPushButton>(&window, QStringLiteral("Thay ảnh…")), Qt::LeftButton);
     QVERIFY(previewed);
+    QCOMPARE(openedIn, QDir(pictures).absolutePath());
     const GameFile phone = ClassFolder::gameFile(QStringLiteral("dienthoai.png"));
     const QImage written = PictureFile::load(phone.path, QDir(folder).filesystemAbsolutePath());
     QCOMPARE(written.convertToFormat(QImage::Format_RGB32),
              PictureFit::fit(PictureFit::read(picture), phone.size, PictureFit::Mode::Inside, Qt::black));
+
+    // The next picture is looked for where the last one came from, and a
+    // damaged one is refused before any preview.
+    writeFile(work.filePath(QStringLiteral("cut.jpg")), cutPhoto());
+    const auto before = snapshot(folder);
+    answerNext<QFileDialog>([&](QFileDialog *dialog) {
+        openedIn = dialog->directory().absolutePath();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            dialog->reject();
+            return;
+        }
+        name->setText(work.filePath(QStringLiteral("cut.jpg")));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QString refusal;
+    QTimer *refused = answerNext<QMessageBox>([&refusal](QMessageBox *box) {
+        refusal = box->text();
+        box->accept();
+    });
+    bool previewedDamaged = false;
+    QTimer *preview = answerNext<FitDialog>([&previewedDamaged](FitDialog *dialog) {
+        previewedDamaged = true;
+        dialog->reject();
+    });
+    QTest::mouseClick(findByText<QPushButton>(&window, QStringLiteral("Thay ảnh…")), Qt::LeftButton);
+    delete preview;
+    delete refused;
+    QCOMPARE(openedIn, QDir(work.path()).absolutePath());
+    QVERIFY2(refusal.startsWith(QDir::toNativeSeparators(work.filePath(QStringLiteral("cut.jpg")))
+                                + QStringLiteral(" bị hỏng, chỉ đọc được một phần của ảnh")),
+             qPrintable(refusal));
+    QVERIFY(!previewedDamaged);
+    QCOMPARE(snapshot(folder), before);
 
     // The hero, typed.
     auto *tabs = window.findChild<QTabWidget *>();

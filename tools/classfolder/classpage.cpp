@@ -6,6 +6,7 @@
 #include "herotab.h"
 #include "picturestab.h"
 #include "shortcut.h"
+#include "teacherlanguage.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -14,9 +15,28 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+const QString pictureFolderKey = QStringLiteral("pictureFolder");
+
+// Where the teacher's pictures are: where the last one came from, else the
+// account's Pictures folder.
+QString pictureFolder()
+{
+    for (const QString &folder : {TeacherLanguage::settings().value(pictureFolderKey).toString(),
+                                  QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
+} // namespace
 
 ClassPage::ClassPage(const GameInstall &game, Attempt attempt, QWidget *parent)
     : QWidget(parent)
@@ -131,11 +151,11 @@ void ClassPage::replacePicture(int index)
         return;
     const GameFile &file = GameFile::all().at(std::size_t(index));
     const QString chosen = QFileDialog::getOpenFileName(
-        this, tr("Choose a picture for %1").arg(QString::fromLatin1(file.path)), pictureFolder,
+        this, tr("Choose a picture for %1").arg(QString::fromLatin1(file.path)), pictureFolder(),
         tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)"));
     if (chosen.isEmpty())
         return;
-    pictureFolder = QFileInfo(chosen).path();
+    TeacherLanguage::settings().setValue(pictureFolderKey, QFileInfo(chosen).absolutePath());
     QImage picture;
     if (!attempt([&] { picture = PictureFit::read(chosen); }))
         return;

@@ -56,7 +56,6 @@ private:
     CheckTab *checks;
     QFileSystemWatcher watcher;
     QTimer refreshSoon;
-    QString pictureFolder;
 };
 
 #endif // CLASSPAGE_H
