@@ -213,6 +213,8 @@ private Q_SLOTS:
     void hero();
     void foreignHero_data();
     void foreignHero();
+    void removeLeftovers_data();
+    void removeLeftovers();
     void failedWriteChangesNothing_data();
     void failedWriteChangesNothing();
     void desktopEntry_data();
@@ -670,6 +672,48 @@ void ClassFolderTest::foreignHero()
     QCOMPARE(hero.foreign, foreign);
     // Looking at it never rewrites it.
     QCOMPARE(contents(folder.pathOf(ClassFolder::profileFile())), bytes);
+}
+
+void ClassFolderTest::removeLeftovers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("age"); // seconds since it was last written
+    QTest::addColumn<bool>("removed");
+
+    const int hour = 3600;
+    QTest::newRow("a picture's, an hour old") << "img/.~img-Ab12Cd.bmp" << hour << true;
+    QTest::newRow("the PNG's") << "img/.~dienthoai-000000.png" << hour << true;
+    QTest::newRow("the hero's") << "data/.~nv-zZ9yY8.kimobaravu" << hour << true;
+    QTest::newRow("a picture's, being written") << "img/.~img-Ab12Cd.bmp" << 5 << false;
+    QTest::newRow("of no file of the game's") << "img/.~anh-Ab12Cd.bmp" << hour << false;
+    QTest::newRow("five letters") << "img/.~img-Ab12C.bmp" << hour << false;
+    QTest::newRow("another extension") << "img/.~img-Ab12Cd.png" << hour << false;
+    QTest::newRow("more after it") << "img/.~img-Ab12Cd.bmp.bak" << hour << false;
+    QTest::newRow("without the dot") << "img/~img-Ab12Cd.bmp" << hour << false;
+    QTest::newRow("beside the folders") << ".~img-Ab12Cd.bmp" << hour << false;
+}
+
+void ClassFolderTest::removeLeftovers()
+{
+    QFETCH(QString, name);
+    QFETCH(int, age);
+    QFETCH(bool, removed);
+
+    GameFolder game;
+    QTemporaryDir parent;
+    const ClassFolder folder = ClassFolder::create(parent.path(), QStringLiteral("Lớp 6A"), game.install());
+    const QString path = folder.folder().filePath(name);
+    writeFileAged(path, QByteArray(1000, 'x'), age);
+    auto kept = snapshot(folder.folder().path());
+
+    const QStringList said = folder.removeLeftovers();
+    if (removed) {
+        QCOMPARE(said, QStringList{QString(name).replace(u'/', u'\\')});
+        kept.remove(name);
+    } else {
+        QCOMPARE(said, QStringList());
+    }
+    QCOMPARE(snapshot(folder.folder().path()), kept);
 }
 
 void ClassFolderTest::failedWriteChangesNothing_data()

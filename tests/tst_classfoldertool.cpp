@@ -338,8 +338,11 @@ void ClassFolderToolTest::teacherScript()
     QCOMPARE(contents(classDir.filePath(QStringLiteral("img/img.bmp"))),
              contents(QDir(game.path()).filePath(QStringLiteral("img/img.bmp"))));
 
+    // A write cut short by a power cut left its temporary file behind.
+    writeFileAged(classDir.filePath(QStringLiteral("img/.~img-Qw3rTy.bmp")), QByteArray(5000, 'B'), 3600);
     const Run check = runTool(withGame + QStringList{"check", folder}, config.path());
     EXPECT_RUN(check, 0, QStringLiteral("12 tệp: 12 đạt"));
+    QVERIFY(check.out.startsWith(QStringLiteral("Đã xóa img\\.~img-Qw3rTy.bmp, tệp sót lại của một lần ghi bị ngắt giữa chừng.\n")));
     QVERIFY(check.out.contains(QStringLiteral("nhân vật \"Lê Thu Hà\", nữ, cấp độ 12")));
 
 #ifndef Q_OS_WIN
@@ -538,6 +541,8 @@ void ClassFolderToolTest::window()
     const QString folder = work.filePath(QStringLiteral("Lớp 6A"));
     const QString picture = work.filePath(QStringLiteral("truong.png"));
     QVERIFY(bands({600, 600}).save(picture, "PNG"));
+
+    writeFileAged(folder + QStringLiteral("/img/.~nen1-a1B2c3.bmp"), QByteArray(5000, 'B'), 3600);
     // The first picture is looked for in the teacher's Pictures folder.
     TeacherLanguage::settings().remove(QStringLiteral("pictureFolder"));
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -549,6 +554,11 @@ void ClassFolderToolTest::window()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.openFolder(folder));
     QCOMPARE(window.windowTitle(), QStringLiteral("Học lập trình — Thư mục lớp: Lớp 6A"));
+    auto *leftovers = window.findChild<QLabel *>(QStringLiteral("leftovers"));
+    QVERIFY(leftovers && leftovers->isVisible());
+    QCOMPARE(leftovers->text(),
+             QStringLiteral("Đã xóa img\\.~nen1-a1B2c3.bmp, tệp sót lại của một lần ghi bị ngắt giữa chừng."));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/img/.~nen1-a1B2c3.bmp")));
     auto *readiness = findByText<QLabel>(&window, QStringLiteral("Sẵn sàng cho học sinh."));
     QVERIFY(readiness && readiness->isVisible());
 

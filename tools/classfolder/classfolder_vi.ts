@@ -125,6 +125,10 @@
         <source>%1 belongs to the installed game, which this tool never changes: pupils and other classes play with it, and an update replaces it. Make a class folder instead, a copy of the game's files that is yours to change.</source>
         <translation>%1 thuộc về trò chơi đã cài, và công cụ này không bao giờ sửa nó: học sinh và các lớp khác đều chơi với nó, và khi cập nhật trò chơi thì nó bị thay mới. Hãy tạo một thư mục lớp: đó là bản sao các tệp của trò chơi, thầy cô được tự do sửa.</translation>
     </message>
+    <message>
+        <source>Removed %1, left by a write that was cut short.</source>
+        <translation>Đã xóa %1, tệp sót lại của một lần ghi bị ngắt giữa chừng.</translation>
+    </message>
 </context>
 <context>
     <name>ClassFolderError</name>

@@ -57,6 +57,10 @@ ClassPage::ClassPage(const GameInstall &game, Attempt attempt, QWidget *parent)
     readiness->setFont(bold);
     readOnly = new QLabel(tr("You may not change the files of this folder: you can look at it, and check it."));
     readOnly->setWordWrap(true);
+    leftovers = new QLabel;
+    leftovers->setObjectName(QStringLiteral("leftovers"));
+    leftovers->setWordWrap(true);
+    leftovers->hide();
 
     tabs = new QTabWidget;
     pictures = new PicturesTab;
@@ -80,6 +84,7 @@ ClassPage::ClassPage(const GameInstall &game, Attempt attempt, QWidget *parent)
     layout->addLayout(header);
     layout->addWidget(readiness);
     layout->addWidget(readOnly);
+    layout->addWidget(leftovers);
     layout->addWidget(tabs, 1);
     layout->addLayout(footer);
 
@@ -106,6 +111,8 @@ void ClassPage::setFolder(const ClassFolder &opened)
     path->setText(tr("Class folder: %1").arg(QDir::toNativeSeparators(folder->folder().path())));
     const bool writable = folder->isWritable();
     readOnly->setVisible(!writable);
+    leftovers->clear();
+    leftovers->hide();
     hero->fill(*folder, writable);
     refresh();
 }
@@ -132,6 +139,15 @@ void ClassPage::refresh()
 {
     if (!folder)
         return;
+    // Said until another folder is opened: the removal itself changes the
+    // folder and brings the next refresh.
+    QStringList removed;
+    for (const QString &file : folder->removeLeftovers())
+        removed << ClassFolder::leftoverRemoved(file);
+    if (!removed.isEmpty()) {
+        leftovers->setText(removed.join(u' '));
+        leftovers->show();
+    }
     const QList<AssetChecker::Row> rows = folder->check();
     readiness->setText(ClassFolder::readiness(rows));
     const bool writable = folder->isWritable();

@@ -50,6 +50,7 @@ private:
     QLabel *path;
     QLabel *readiness;
     QLabel *readOnly;
+    QLabel *leftovers;
     QTabWidget *tabs;
     PicturesTab *pictures;
     HeroTab *hero;

@@ -56,6 +56,16 @@ int finish(const ClassFolder &folder, QTextStream &out)
     return AssetChecker::count(rows).ready() ? CommandLine::Ready : CommandLine::NotReady;
 }
 
+// The class folder of the first operand, without the leftovers of writes
+// that were cut short.
+ClassFolder openFolder(const Call &call)
+{
+    const ClassFolder folder = ClassFolder::open(call.operands.at(0), call.game);
+    for (const QString &path : folder.removeLeftovers())
+        call.out << ClassFolder::leftoverRemoved(path) << "\n";
+    return folder;
+}
+
 // The picture of the game's that a teacher names; the hero is none.
 const GameFile &pictureFile(const QString &name)
 {
@@ -74,9 +84,9 @@ int create(const Call &call)
 
 int picture(const Call &call)
 {
-    const ClassFolder folder = ClassFolder::open(call.operands.at(0), call.game);
     const GameFile &file = pictureFile(call.operands.at(1));
     const QImage picture = PictureFit::read(call.operands.at(2));
+    const ClassFolder folder = openFolder(call);
     folder.setPicture(file, PictureFit::fit(picture, file.size,
                                              call.inside ? PictureFit::Mode::Inside : PictureFit::Mode::Fill,
                                              call.background));
@@ -88,7 +98,7 @@ int picture(const Call &call)
 
 int original(const Call &call)
 {
-    const ClassFolder folder = ClassFolder::open(call.operands.at(0), call.game);
+    const ClassFolder folder = openFolder(call);
     const GameFile &file = pictureFile(call.operands.at(1));
     folder.restorePicture(file);
     call.out << CommandLine::tr("Put the game's own picture %1 back.").arg(QString::fromLatin1(file.path)) << "\n";
@@ -107,7 +117,7 @@ int hero(const Call &call)
         throw Mistake{CommandLine::tr("the level is a number from 0 to %1, not \"%2\"")
                           .arg(QString::number(HeroFile::maxLevel), call.operands.at(3))};
     }
-    const ClassFolder folder = ClassFolder::open(call.operands.at(0), call.game);
+    const ClassFolder folder = openFolder(call);
     folder.setHero(name, gender == u"trai", level);
     call.out << CommandLine::tr("Wrote the hero \"%1\", %2, level %3.")
                     .arg(name, AssetChecker::genderName(gender == u"trai"), QString::number(level))
@@ -117,14 +127,14 @@ int hero(const Call &call)
 
 int check(const Call &call)
 {
-    const ClassFolder folder = ClassFolder::open(call.operands.at(0), call.game);
+    const ClassFolder folder = openFolder(call);
     return AssetReport::print(call.out, folder.folder(), folder.check(),
                               AssetChecker::misplacedFolderHint(folder.folder(), program()));
 }
 
 int shortcut(const Call &call)
 {
-    const ClassFolder folder = ClassFolder::open(call.operands.at(0), call.game);
+    const ClassFolder folder = openFolder(call);
     for (const QString &path : Shortcut::make(folder.folder(), call.game))
         call.out << CommandLine::tr("Made the shortcut %1.").arg(shown(path)) << "\n";
     return finish(folder, call.out);
