@@ -685,6 +685,8 @@ void ClassFolderTest::removeLeftovers_data()
     QTest::newRow("the PNG's") << "img/.~dienthoai-000000.png" << hour << true;
     QTest::newRow("the hero's") << "data/.~nv-zZ9yY8.kimobaravu" << hour << true;
     QTest::newRow("a picture's, being written") << "img/.~img-Ab12Cd.bmp" << 5 << false;
+    QTest::newRow("nine minutes old") << "img/.~img-Ab12Cd.bmp" << 9 * 60 << false;
+    QTest::newRow("eleven minutes old") << "img/.~img-Ab12Cd.bmp" << 11 * 60 << true;
     QTest::newRow("of no file of the game's") << "img/.~anh-Ab12Cd.bmp" << hour << false;
     QTest::newRow("five letters") << "img/.~img-Ab12C.bmp" << hour << false;
     QTest::newRow("another extension") << "img/.~img-Ab12Cd.png" << hour << false;
