@@ -16,6 +16,8 @@ class QProcess;
 QByteArray contents(const QString &path);
 // Writes the file whole; a failure fails the test that calls it.
 void writeFile(const QString &path, const QByteArray &bytes);
+// Writes the file whole, as last written the given seconds ago.
+void writeFileAged(const QString &path, const QByteArray &bytes, int seconds);
 // Copies every file below `from` to the same place below `to`.
 bool copyTree(const QString &from, const QString &to);
 // The game in `folder` as the zip and the installer lay it out: its own img

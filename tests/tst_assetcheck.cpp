@@ -80,7 +80,7 @@ QSize designedSize(const char *fileName)
 }
 
 // The pattern with "{size nen1.bmp}" as the size the game shows nen1.bmp at
-// ("1000x604"), and "{row short nen1.bmp}" as that size a row shorter.
+// ("1000 × 604"), and "{row short nen1.bmp}" as that size a row shorter.
 QString withSizes(const QString &pattern)
 {
     static const QRegularExpression token(QStringLiteral(R"(\{(size|row short) ([^}]+)\})"));
@@ -90,7 +90,7 @@ QString withSizes(const QString &pattern)
         const QSize size = designedSize(match.captured(2).toLatin1().constData())
                          - QSize(0, match.captured(1) == QLatin1String("row short") ? 1 : 0);
         result += pattern.mid(from, match.capturedStart() - from)
-                + QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+                + QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
         from = match.capturedEnd();
     }
     return result + pattern.mid(from);
@@ -251,7 +251,7 @@ void AssetCheckTest::folder_data()
 
     QTest::newRow("background of another size")
         << Change([](const QDir &d) { writePicture(d.filePath("img/nen1.bmp"), {800, 600}, "BMP"); }) << 0
-        << QStringList{R"(^img\\nen1\.bmp\s+warning\s+800x600\s+the game shows this picture at {size nen1.bmp}$)",
+        << QStringList{R"(^img\\nen1\.bmp\s+warning\s+800 × 600\s+the game shows this picture at {size nen1.bmp}$)",
                        counts(11, 1, 0, 0), R"(^The game can use this folder, but read the warnings)"};
     QTest::newRow("button one pixel short")
         << Change([](const QDir &d) { writePicture(d.filePath("img/choigame_2.bmp"), designedSize("choigame_2.bmp") - QSize(0, 1), "BMP"); }) << 0
@@ -419,7 +419,7 @@ void AssetCheckTest::language_data()
                writeProfile(d, "A&B\nTrai\n70000\n");
                writePicture(d.filePath("img/nen1.bmp"), {800, 600}, "BMP");
            })
-        << QStringList{R"(^img\\nen1\.bmp\s+cảnh báo\s+800x600\s+trò chơi hiện ảnh này ở kích thước {size nen1.bmp}$)",
+        << QStringList{R"(^img\\nen1\.bmp\s+cảnh báo\s+800 × 600\s+trò chơi hiện ảnh này ở kích thước {size nen1.bmp}$)",
                        R"(^data\\nv\.kimobaravu\s+cảnh báo\s+\d+ byte\s+nhân vật "A&B", nữ, cấp độ 4464; )"
                        R"(tên sẽ hiện thành "AB" \(.*\); )"
                        R"(dòng giới tính là "Trai", không phải đúng chữ "trai", nên nhân vật sẽ là nữ \(.*\); )"

@@ -22,6 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace {
 
 // A folder that holds the game as the installer lays it out: its program
@@ -90,6 +94,93 @@ QByteArray withOrientation6(const QByteArray &jpeg)
     return jpeg.left(2) + segment + body + jpeg.mid(2);
 }
 
+// A picture of 256 colours in random order, the same every run: its files
+// are large, so that cutting them at any fraction cuts their pixel data.
+QImage noise(QSize size)
+{
+    QImage picture(size, QImage::Format_Indexed8);
+    picture.setColorCount(256);
+    for (int index = 0; index < 256; ++index)
+        picture.setColor(index, qRgb(index, 255 - index, index * 5 % 256));
+    quint32 state = 12345;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            state = state * 1103515245 + 12345;
+            picture.setPixel(x, y, state >> 24);
+        }
+    }
+    return picture;
+}
+
+// The picture of 256 colours as a GIF, which Qt does not write. Its codes
+// stay 9 bits wide: a clear code every 128 pixels keeps the table small.
+QByteArray gifOf(const QImage &picture)
+{
+    QByteArray gif("GIF89a");
+    const auto word = [&gif](int value) {
+        gif += char(value & 0xff);
+        gif += char(value >> 8);
+    };
+    word(picture.width());
+    word(picture.height());
+    gif += QByteArray::fromHex("f70000"); // a table of 256 colours
+    for (int index = 0; index < 256; ++index) {
+        const QRgb colour = picture.color(index);
+        gif += char(qRed(colour));
+        gif += char(qGreen(colour));
+        gif += char(qBlue(colour));
+    }
+    gif += char(0x2c);
+    word(0);
+    word(0);
+    word(picture.width());
+    word(picture.height());
+    gif += char(0);
+    gif += char(8); // the smallest code size: 256 colours
+
+    QByteArray data;
+    quint32 bits = 0;
+    int pending = 0;
+    const auto code = [&](int value) {
+        bits |= quint32(value) << pending;
+        for (pending += 9; pending >= 8; pending -= 8) {
+            data += char(bits & 0xff);
+            bits >>= 8;
+        }
+    };
+    int written = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (written++ % 128 == 0)
+                code(256);
+            code(picture.pixelIndex(x, y));
+        }
+    }
+    code(257);
+    if (pending > 0)
+        data += char(bits & 0xff);
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        gif += char(block.size());
+        gif += block;
+    }
+    gif += char(0);
+    gif += char(0x3b);
+    return gif;
+}
+
+QByteArray fileOf(const QImage &picture, const QByteArray &format)
+{
+    if (format == "GIF")
+        return gifOf(picture);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(90);
+    return writer.write(picture.convertToFormat(QImage::Format_RGB32)) ? bytes : QByteArray();
+}
+
 const GameFile &file(const char *name)
 {
     return ClassFolder::gameFile(QString::fromLatin1(name));
@@ -108,6 +199,9 @@ private Q_SLOTS:
     void readRefuses_data();
     void readRefuses();
     void readTurnsAPhoto();
+    void readCut_data();
+    void readCut();
+    void readOnThreads();
     void create();
     void createRefuses_data();
     void createRefuses();
@@ -119,6 +213,8 @@ private Q_SLOTS:
     void hero();
     void foreignHero_data();
     void foreignHero();
+    void removeLeftovers_data();
+    void removeLeftovers();
     void failedWriteChangesNothing_data();
     void failedWriteChangesNothing();
     void desktopEntry_data();
@@ -248,6 +344,89 @@ void ClassFolderTest::readTurnsAPhoto()
     QCOMPARE(read.size(), QSize(200, 300));
     QVERIFY(near(read.pixel(190, 10), qRgb(255, 0, 0), 24));
     QVERIFY(near(read.pixel(10, 10), qRgb(0, 255, 0), 24));
+}
+
+// A file cut short, by a copy to a full stick or a download that stopped,
+// is refused, whatever the decoder made of it; the whole file is read.
+void ClassFolderTest::readCut_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("kept"); // thousandths of the file
+    QTest::addColumn<QString>("message");
+
+    const struct
+    {
+        const char *format;
+        const char *refusal;
+    } formats[] = {{"JPEG", "is damaged, only part of the picture can be read (Corrupt JPEG data"},
+                   {"PNG", "cannot be read"},
+                   {"GIF", "is damaged, only part of the picture can be read (the file ends inside the picture)"}};
+    for (const auto &[format, refusal] : formats) {
+        QTest::addRow("%s whole", format) << QByteArray(format) << 1000 << QString();
+        for (const int kept : {250, 400, 750, 990})
+            QTest::addRow("%s cut to %d/1000", format, kept) << QByteArray(format) << kept << QString::fromLatin1(refusal);
+    }
+}
+
+void ClassFolderTest::readCut()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(int, kept);
+    QFETCH(QString, message);
+
+    const QImage picture = noise({240, 180});
+    const QByteArray whole = fileOf(picture, format);
+    QVERIFY(!whole.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ảnh.") + QString::fromLatin1(format.toLower()));
+    writeFile(path, whole.left(whole.size() * kept / 1000));
+    if (message.isEmpty()) {
+        const QImage read = PictureFit::read(path);
+        QCOMPARE(read.size(), picture.size());
+        if (format != "JPEG")
+            QCOMPARE(read.convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
+        return;
+    }
+    try {
+        PictureFit::read(path);
+        QFAIL("the picture was read");
+    } catch (const ClassFolderError &error) {
+        QVERIFY2(error.message().startsWith(QDir::toNativeSeparators(path) + u' ') && error.message().contains(message),
+                 qPrintable(error.message()));
+    }
+}
+
+// Whole and cut photos read on several threads at once: each read hears
+// only its own decoder's warnings.
+void ClassFolderTest::readOnThreads()
+{
+    const QByteArray jpeg = fileOf(noise({240, 180}), "JPEG");
+    QTemporaryDir dir;
+    const QString whole = dir.filePath(QStringLiteral("whole.jpg"));
+    const QString cut = dir.filePath(QStringLiteral("cut.jpg"));
+    writeFile(whole, jpeg);
+    writeFile(cut, jpeg.left(jpeg.size() / 2));
+
+    constexpr int rounds = 100;
+    std::atomic<int> read = 0;
+    std::atomic<int> refused = 0;
+    std::vector<std::thread> readers;
+    for (int reader = 0; reader < 4; ++reader) {
+        readers.emplace_back([&, path = reader % 2 ? cut : whole] {
+            for (int round = 0; round < rounds; ++round) {
+                try {
+                    PictureFit::read(path);
+                    ++read;
+                } catch (const ClassFolderError &) {
+                    ++refused;
+                }
+            }
+        });
+    }
+    for (std::thread &reader : readers)
+        reader.join();
+    QCOMPARE(read.load(), 2 * rounds);
+    QCOMPARE(refused.load(), 2 * rounds);
 }
 
 void ClassFolderTest::create()
@@ -493,6 +672,50 @@ void ClassFolderTest::foreignHero()
     QCOMPARE(hero.foreign, foreign);
     // Looking at it never rewrites it.
     QCOMPARE(contents(folder.pathOf(ClassFolder::profileFile())), bytes);
+}
+
+void ClassFolderTest::removeLeftovers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("age"); // seconds since it was last written
+    QTest::addColumn<bool>("removed");
+
+    const int hour = 3600;
+    QTest::newRow("a picture's, an hour old") << "img/.~img-Ab12Cd.bmp" << hour << true;
+    QTest::newRow("the PNG's") << "img/.~dienthoai-000000.png" << hour << true;
+    QTest::newRow("the hero's") << "data/.~nv-zZ9yY8.kimobaravu" << hour << true;
+    QTest::newRow("a picture's, being written") << "img/.~img-Ab12Cd.bmp" << 5 << false;
+    QTest::newRow("nine minutes old") << "img/.~img-Ab12Cd.bmp" << 9 * 60 << false;
+    QTest::newRow("eleven minutes old") << "img/.~img-Ab12Cd.bmp" << 11 * 60 << true;
+    QTest::newRow("of no file of the game's") << "img/.~anh-Ab12Cd.bmp" << hour << false;
+    QTest::newRow("five letters") << "img/.~img-Ab12C.bmp" << hour << false;
+    QTest::newRow("another extension") << "img/.~img-Ab12Cd.png" << hour << false;
+    QTest::newRow("more after it") << "img/.~img-Ab12Cd.bmp.bak" << hour << false;
+    QTest::newRow("without the dot") << "img/~img-Ab12Cd.bmp" << hour << false;
+    QTest::newRow("beside the folders") << ".~img-Ab12Cd.bmp" << hour << false;
+}
+
+void ClassFolderTest::removeLeftovers()
+{
+    QFETCH(QString, name);
+    QFETCH(int, age);
+    QFETCH(bool, removed);
+
+    GameFolder game;
+    QTemporaryDir parent;
+    const ClassFolder folder = ClassFolder::create(parent.path(), QStringLiteral("Lớp 6A"), game.install());
+    const QString path = folder.folder().filePath(name);
+    writeFileAged(path, QByteArray(1000, 'x'), age);
+    auto kept = snapshot(folder.folder().path());
+
+    const QStringList said = folder.removeLeftovers();
+    if (removed) {
+        QCOMPARE(said, QStringList{QString(name).replace(u'/', u'\\')});
+        kept.remove(name);
+    } else {
+        QCOMPARE(said, QStringList());
+    }
+    QCOMPARE(snapshot(folder.folder().path()), kept);
 }
 
 void ClassFolderTest::failedWriteChangesNothing_data()

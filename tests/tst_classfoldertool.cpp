@@ -13,12 +13,15 @@
 #include "testkit.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -104,9 +107,22 @@ QImage bands(QSize size)
     return picture;
 }
 
+// A photo whose file ends before its last rows, as a copy that stopped
+// leaves it.
+QByteArray cutPhoto()
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImage photo = bands({800, 600});
+    QPainter(&photo).drawEllipse(100, 100, 600, 400);
+    photo.save(&buffer, "JPEG", 90);
+    return jpeg.left(jpeg.size() * 2 / 5);
+}
+
 // Answers the next modal dialog that appears with answer(dialog).
 template<class Dialog>
-void answerNext(const std::function<void(Dialog *)> &answer)
+QTimer *answerNext(const std::function<void(Dialog *)> &answer)
 {
     auto *timer = new QTimer;
     timer->setInterval(20);
@@ -118,6 +134,7 @@ void answerNext(const std::function<void(Dialog *)> &answer)
         }
     });
     timer->start();
+    return timer;
 }
 
 template<class Widget>
@@ -187,6 +204,7 @@ private Q_SLOTS:
     void readOnlyFolder();
     void notReady();
     void window();
+    void startPage();
     void keyboard();
     void language();
     void unexpectedError_data();
@@ -320,8 +338,11 @@ void ClassFolderToolTest::teacherScript()
     QCOMPARE(contents(classDir.filePath(QStringLiteral("img/img.bmp"))),
              contents(QDir(game.path()).filePath(QStringLiteral("img/img.bmp"))));
 
+    // A write cut short by a power cut left its temporary file behind.
+    writeFileAged(classDir.filePath(QStringLiteral("img/.~img-Qw3rTy.bmp")), QByteArray(5000, 'B'), 3600);
     const Run check = runTool(withGame + QStringList{"check", folder}, config.path());
     EXPECT_RUN(check, 0, QStringLiteral("12 tệp: 12 đạt"));
+    QVERIFY(check.out.startsWith(QStringLiteral("Đã xóa img\\.~img-Qw3rTy.bmp, tệp sót lại của một lần ghi bị ngắt giữa chừng.\n")));
     QVERIFY(check.out.contains(QStringLiteral("nhân vật \"Lê Thu Hà\", nữ, cấp độ 12")));
 
 #ifndef Q_OS_WIN
@@ -346,6 +367,8 @@ void ClassFolderToolTest::refusals_data()
 
     QTest::newRow("a text file named .jpg")
         << QStringList{"picture", "FOLDER", "img.bmp", "WORK/notes.jpg"} << "không phải ảnh mà chương trình này đọc được";
+    QTest::newRow("a photo cut short")
+        << QStringList{"picture", "FOLDER", "img.bmp", "WORK/cut.jpg"} << "cut.jpg bị hỏng, chỉ đọc được một phần của ảnh";
     QTest::newRow("a picture the game does not read")
         << QStringList{"picture", "FOLDER", "anh.bmp", "WORK/notes.jpg"} << "Trò chơi không đọc tệp nào tên anh.bmp";
     QTest::newRow("the hero as a picture")
@@ -377,6 +400,7 @@ void ClassFolderToolTest::refusals()
     GameFolder game;
     QTemporaryDir work;
     writeFile(work.filePath(QStringLiteral("notes.jpg")), "Bai 1: cau truc chuong trinh\n");
+    writeFile(work.filePath(QStringLiteral("cut.jpg")), cutPhoto());
     ClassFolder::create(work.path(), QStringLiteral("Lớp 6A"), GameInstall::find(game.path()));
     const QString folder = work.filePath(QStringLiteral("Lớp 6A"));
     for (QString &argument : arguments) {
@@ -393,7 +417,8 @@ void ClassFolderToolTest::refusals()
 }
 
 // Mistakes in the command line, whether it asks for the window or for a
-// command: the mistake in one line, the usage, status 2, nothing changed.
+// command: the mistake in one line, where to read the usage, status 2,
+// nothing changed.
 void ClassFolderToolTest::commandLineMistakes_data()
 {
     QTest::addColumn<QStringList>("arguments"); // WORK stands for a folder
@@ -405,6 +430,9 @@ void ClassFolderToolTest::commandLineMistakes_data()
     QTest::newRow("--game before --lang, window") << QStringList{"--game", "--lang", "vi"} << noGame;
     QTest::newRow("--game after the command") << QStringList{"check", "WORK", "--game"} << noGame;
     QTest::newRow("--game in place of the folder") << QStringList{"check", "--game"} << noGame;
+    QTest::newRow("an unknown option") << QStringList{"check", "WORK", "--all"} << "tùy chọn không hợp lệ: --all";
+    QTest::newRow("a negative level") << QStringList{"hero", "WORK", "An", "trai", "-1"}
+                                      << "cấp độ là một số từ 0 đến 65535, chứ không phải \"-1\"";
 
     for (const CommandLine::Command &command : CommandLine::commands()) {
         const QString name(command.name);
@@ -427,12 +455,10 @@ void ClassFolderToolTest::commandLineMistakes()
     for (QString &argument : arguments)
         argument.replace(QStringLiteral("WORK"), work.path());
     const auto before = snapshot(work.path());
-    const Run help = runTool({QStringLiteral("--help")}, config.path());
-    QCOMPARE(help.exitCode, 0);
     const Run run = runTool(arguments, config.path());
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());
-    QCOMPARE(run.err, QStringLiteral("hoclaptrinh-lop: ") + message + QStringLiteral("\n\n") + help.out);
+    QCOMPARE(run.err, QStringLiteral("hoclaptrinh-lop: ") + message + QStringLiteral("\nxem --help\n"));
     QCOMPARE(snapshot(work.path()), before);
 }
 
@@ -494,7 +520,7 @@ void ClassFolderToolTest::notReady()
                             config.path());
     EXPECT_RUN(run, 1, QStringLiteral("Chưa sẵn sàng cho học sinh: cần sửa img\\nen1.bmp (thiếu)."));
     const QSize lesson = ClassFolder::gameFile(QStringLiteral("nen1.bmp")).size;
-    QVERIFY(run.out.contains(QStringLiteral("trò chơi hiện ảnh này ở kích thước %1x%2").arg(lesson.width()).arg(lesson.height())));
+    QVERIFY(run.out.contains(QStringLiteral("trò chơi hiện ảnh này ở kích thước %1 × %2").arg(lesson.width()).arg(lesson.height())));
     QCOMPARE(contents(folder + QStringLiteral("/data/nv.kimobaravu")), QByteArray("Lan\ngai\n3\n"));
     EXPECT_RUN(runTool({QStringLiteral("check"), folder}, config.path()), 1, QStringLiteral("1 bị thiếu"));
     // Putting the game's own picture back makes it ready.
@@ -516,12 +542,23 @@ void ClassFolderToolTest::window()
     const QString picture = work.filePath(QStringLiteral("truong.png"));
     QVERIFY(bands({600, 600}).save(picture, "PNG"));
 
+    writeFileAged(folder + QStringLiteral("/img/.~nen1-a1B2c3.bmp"), QByteArray(5000, 'B'), 3600);
+    // The first picture is looked for in the teacher's Pictures folder.
+    TeacherLanguage::settings().remove(QStringLiteral("pictureFolder"));
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(QDir().mkpath(pictures));
+
     TeacherLanguage::apply(TeacherLanguage::Language::Vietnamese, {QStringLiteral("classfolder")});
     ClassFolderWindow window(install);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.openFolder(folder));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Học lập trình — Thư mục lớp Lớp 6A"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Học lập trình — Thư mục lớp: Lớp 6A"));
+    auto *leftovers = window.findChild<QLabel *>(QStringLiteral("leftovers"));
+    QVERIFY(leftovers && leftovers->isVisible());
+    QCOMPARE(leftovers->text(),
+             QStringLiteral("Đã xóa img\\.~nen1-a1B2c3.bmp, tệp sót lại của một lần ghi bị ngắt giữa chừng."));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/img/.~nen1-a1B2c3.bmp")));
     auto *readiness = findByText<QLabel>(&window, QStringLiteral("Sẵn sàng cho học sinh."));
     QVERIFY(readiness && readiness->isVisible());
 
@@ -532,7 +569,7 @@ void ClassFolderToolTest::window()
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Màn hình mở đầu"));
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("img\\img.bmp"));
     const QSize title = ClassFolder::gameFile(QStringLiteral("img.bmp")).size;
-    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("%1x%2").arg(title.width()).arg(title.height()));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("%1 × %2").arg(title.width()).arg(title.height()));
     QCOMPARE(table->item(7, 0)->text(), QStringLiteral("Nút Chơi game, khi chuột chỉ vào"));
 
     // The phone screen's picture, replaced by a square one shown whole.
@@ -543,7 +580,9 @@ void ClassFolderToolTest::window()
     }
     QVERIFY(row >= 0);
     table->setCurrentCell(row, 0);
-    answerNext<QFileDialog>([picture](QFileDialog *dialog) {
+    QString openedIn;
+    answerNext<QFileDialog>([picture, &openedIn](QFileDialog *dialog) {
+        openedIn = dialog->directory().absolutePath();
         // The path typed into the name box, as a person may: selectFile()
         // selects nothing while the dialog is still reading its folder.
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -571,10 +610,45 @@ void ClassFolderToolTest::window()
     });
     QTest::mouseClick(findByText<QPushButton>(&window, QStringLiteral("Thay ảnh…")), Qt::LeftButton);
     QVERIFY(previewed);
+    QCOMPARE(openedIn, QDir(pictures).absolutePath());
     const GameFile phone = ClassFolder::gameFile(QStringLiteral("dienthoai.png"));
     const QImage written = PictureFile::load(phone.path, QDir(folder).filesystemAbsolutePath());
     QCOMPARE(written.convertToFormat(QImage::Format_RGB32),
              PictureFit::fit(PictureFit::read(picture), phone.size, PictureFit::Mode::Inside, Qt::black));
+
+    // The next picture is looked for where the last one came from, and a
+    // damaged one is refused before any preview.
+    writeFile(work.filePath(QStringLiteral("cut.jpg")), cutPhoto());
+    const auto before = snapshot(folder);
+    answerNext<QFileDialog>([&](QFileDialog *dialog) {
+        openedIn = dialog->directory().absolutePath();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            dialog->reject();
+            return;
+        }
+        name->setText(work.filePath(QStringLiteral("cut.jpg")));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QString refusal;
+    QTimer *refused = answerNext<QMessageBox>([&refusal](QMessageBox *box) {
+        refusal = box->text();
+        box->accept();
+    });
+    bool previewedDamaged = false;
+    QTimer *preview = answerNext<FitDialog>([&previewedDamaged](FitDialog *dialog) {
+        previewedDamaged = true;
+        dialog->reject();
+    });
+    QTest::mouseClick(findByText<QPushButton>(&window, QStringLiteral("Thay ảnh…")), Qt::LeftButton);
+    delete preview;
+    delete refused;
+    QCOMPARE(openedIn, QDir(work.path()).absolutePath());
+    QVERIFY2(refusal.startsWith(QDir::toNativeSeparators(work.filePath(QStringLiteral("cut.jpg")))
+                                + QStringLiteral(" bị hỏng, chỉ đọc được một phần của ảnh")),
+             qPrintable(refusal));
+    QVERIFY(!previewedDamaged);
+    QCOMPARE(snapshot(folder), before);
 
     // The hero, typed.
     auto *tabs = window.findChild<QTabWidget *>();
@@ -607,6 +681,40 @@ void ClassFolderToolTest::window()
     QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(contents(game.startedIn())).trimmed(),
                               QFileInfo(folder).canonicalFilePath(), 10000);
 #endif
+}
+
+// The first time, the start page says what to do instead of showing an
+// empty list of recent folders.
+void ClassFolderToolTest::startPage()
+{
+    GameFolder game;
+    QTemporaryDir work;
+    const GameInstall install = GameInstall::find(game.path());
+    ClassFolder::create(work.path(), QStringLiteral("Lớp 6A"), install);
+    TeacherLanguage::settings().remove(QStringLiteral("recentFolders"));
+    TeacherLanguage::apply(TeacherLanguage::Language::Vietnamese, ClassFolderWindow::catalogues());
+
+    ClassFolderWindow first(install);
+    first.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    auto *advice = first.findChild<QLabel *>(QStringLiteral("noRecent"));
+    QVERIFY(advice && advice->isVisible());
+    QVERIFY2(advice->text().contains(QStringLiteral("Tạo thư mục lớp mới")), qPrintable(advice->text()));
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(advice);
+    QVERIFY(heard && heard->role() == QAccessible::StaticText);
+    QCOMPARE(heard->text(QAccessible::Name), advice->text());
+    QVERIFY(first.findChild<QListWidget *>()->isHidden());
+    QVERIFY(first.openFolder(work.filePath(QStringLiteral("Lớp 6A"))));
+
+    // Once a folder was opened, the list shows it instead.
+    ClassFolderWindow next(install);
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    QVERIFY(next.findChild<QLabel *>(QStringLiteral("noRecent"))->isHidden());
+    auto *recent = next.findChild<QListWidget *>();
+    QVERIFY(recent->isVisible());
+    QCOMPARE(recent->count(), 1);
+    QVERIFY(recent->item(0)->text().startsWith(QStringLiteral("Lớp 6A — ")));
 }
 
 // Every action of the window is reached with the keyboard alone.
@@ -713,7 +821,7 @@ void ClassFolderToolTest::language()
     TeacherLanguage::apply(TeacherLanguage::Language::Vietnamese, ClassFolderWindow::catalogues());
     QPointer<ClassFolderWindow> window = ClassFolderWindow::open(install, work.filePath(QStringLiteral("Lớp 6A")));
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Học lập trình — Thư mục lớp Lớp 6A"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Học lập trình — Thư mục lớp: Lớp 6A"));
 
     QAction *english = nullptr;
     for (QAction *menu : window->menuBar()->actions()) {
@@ -731,7 +839,7 @@ void ClassFolderToolTest::language()
             again = found;
     }
     QVERIFY(again);
-    QCOMPARE(again->windowTitle(), QStringLiteral("Học lập trình — Class folder Lớp 6A"));
+    QCOMPARE(again->windowTitle(), QStringLiteral("Học lập trình — Class folder: Lớp 6A"));
     QVERIFY(findByText<QPushButton>(again, QStringLiteral("Try the game")));
     QCOMPARE(TeacherLanguage::remembered(), TeacherLanguage::Language::English);
     EXPECT_RUN(runTool({QStringLiteral("--help")}, config.path()), 0, QStringLiteral("Usage: hoclaptrinh-lop"));

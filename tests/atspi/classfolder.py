@@ -43,7 +43,7 @@ try:
     desktop = pyatspi.Registry.getDesktop(0)
     app = wait_for("an application named 'hoclaptrinh-lop'",
                    lambda: next((a for a in desktop if a is not None and a.name == "hoclaptrinh-lop"), None))
-    window = wait_for("the window", lambda: find(app, pyatspi.ROLE_FRAME, "Học lập trình — Thư mục lớp Lớp 6A"))
+    window = wait_for("the window", lambda: find(app, pyatspi.ROLE_FRAME, "Học lập trình — Thư mục lớp: Lớp 6A"))
 
     tabs = wait_for("the tabs", lambda: next((t for t in walk(window) if t.getRole() == pyatspi.ROLE_PAGE_TAB_LIST), None))
     # The tab bar's scroll arrows are its children too.

@@ -113,7 +113,7 @@ QString AssetChecker::genderName(bool boy)
 
 QString AssetChecker::sizeText(QSize size)
 {
-    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    return QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
 }
 
 QString AssetChecker::misplacedFolderHint(const QDir &folder, const QString &program)

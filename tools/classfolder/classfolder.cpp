@@ -11,7 +11,9 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -163,6 +165,36 @@ bool ClassFolder::isWritable() const
 QList<AssetChecker::Row> ClassFolder::check() const
 {
     return AssetChecker::check(dir);
+}
+
+QStringList ClassFolder::removeLeftovers() const
+{
+    // A write takes a second or two; a leftover stays until the next time
+    // the folder is opened or checked.
+    constexpr qint64 settled = 10 * 60;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QStringList removed;
+    for (const GameFile &file : GameFile::all()) {
+        const QFileInfo info(pathOf(file));
+        const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+        // The name SafeFile gives its temporary files, and no other.
+        const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+            QStringLiteral("\\.~%1-[A-Za-z0-9]{6}%2")
+                .arg(QRegularExpression::escape(info.completeBaseName()), QRegularExpression::escape(suffix))));
+        const QDir beside = info.dir();
+        for (const QFileInfo &found : beside.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+            if (temporary.match(found.fileName()).hasMatch() && found.lastModified().secsTo(now) >= settled
+                && QFile::remove(found.filePath())) {
+                removed << QString::fromStdString(writtenBeside(file, found.fileName()));
+            }
+        }
+    }
+    return removed;
+}
+
+QString ClassFolder::leftoverRemoved(const QString &path)
+{
+    return tr("Removed %1, left by a write that was cut short.").arg(path);
 }
 
 QString ClassFolder::readiness(const QList<AssetChecker::Row> &rows)

@@ -48,6 +48,13 @@ public:
     bool isWritable() const;
 
     QList<AssetChecker::Row> check() const;
+    // Removes the temporary files that a write cut short by a crash or a
+    // power cut left beside the game's files (see SafeFile), once they are
+    // old enough that no write of another window or script is still making
+    // them. Returns them as the game writes paths: "img\.~img-Ab12Cd.bmp".
+    QStringList removeLeftovers() const;
+    // What the teacher is told of one of them.
+    static QString leftoverRemoved(const QString &path);
     // In one sentence: ready for pupils, or which files are left to fix.
     static QString readiness(const QList<AssetChecker::Row> &rows);
     // Where new class folders go unless the teacher chooses another place:

@@ -125,6 +125,10 @@
         <source>%1 belongs to the installed game, which this tool never changes: pupils and other classes play with it, and an update replaces it. Make a class folder instead, a copy of the game's files that is yours to change.</source>
         <translation>%1 thuộc về trò chơi đã cài, và công cụ này không bao giờ sửa nó: học sinh và các lớp khác đều chơi với nó, và khi cập nhật trò chơi thì nó bị thay mới. Hãy tạo một thư mục lớp: đó là bản sao các tệp của trò chơi, thầy cô được tự do sửa.</translation>
     </message>
+    <message>
+        <source>Removed %1, left by a write that was cut short.</source>
+        <translation>Đã xóa %1, tệp sót lại của một lần ghi bị ngắt giữa chừng.</translation>
+    </message>
 </context>
 <context>
     <name>ClassFolderError</name>
@@ -176,8 +180,8 @@
         <translation>&amp;Giới thiệu</translation>
     </message>
     <message>
-        <source>Học lập trình — Class folder %1</source>
-        <translation>Học lập trình — Thư mục lớp %1</translation>
+        <source>Học lập trình — Class folder: %1</source>
+        <translation>Học lập trình — Thư mục lớp: %1</translation>
     </message>
     <message>
         <source>Open a class folder</source>
@@ -304,6 +308,10 @@
     <message>
         <source>wrong arguments for %1</source>
         <translation>lệnh %1 được cho sai tham số</translation>
+    </message>
+    <message>
+        <source>see --help</source>
+        <translation>xem --help</translation>
     </message>
     <message>
         <source>--inside and --background go with the command picture</source>
@@ -637,6 +645,14 @@ nhưng còn tệp cần sửa, 2 khi chưa có gì bị thay đổi (dòng lện
         <source>%1 cannot be read: %2</source>
         <translation>Không đọc được %1: %2</translation>
     </message>
+    <message>
+        <source>the file ends inside the picture</source>
+        <translation>tệp kết thúc giữa chừng ảnh</translation>
+    </message>
+    <message>
+        <source>%1 is damaged, only part of the picture can be read (%2). Copy it again from the camera or the program it came from, or choose another picture.</source>
+        <translation>%1 bị hỏng, chỉ đọc được một phần của ảnh (%2). Hãy chép lại tệp từ máy ảnh hoặc chương trình đã tạo ra nó, hoặc chọn ảnh khác.</translation>
+    </message>
 </context>
 <context>
     <name>PicturesTab</name>
@@ -728,6 +744,10 @@ nhưng còn tệp cần sửa, 2 khi chưa có gì bị thay đổi (dòng lện
     <message>
         <source>%1 Opening and checking a class folder works without the game; making one, putting the game's own pictures back, trying the game and making shortcuts need it.</source>
         <translation>%1 Không có trò chơi vẫn mở và kiểm tra được thư mục lớp; còn tạo thư mục lớp, đặt lại ảnh gốc, chơi thử và tạo lối tắt thì cần có trò chơi.</translation>
+    </message>
+    <message>
+        <source>No class folder has been opened here yet. Click “Make a new class folder…” to make one for a class, or “Open a class folder…” to open one made before, for example by a colleague or on another computer.</source>
+        <translation>Máy này chưa mở thư mục lớp nào. Hãy bấm “Tạo thư mục lớp mới…” để tạo thư mục cho một lớp, hoặc “Mở thư mục lớp…” để mở một thư mục đã tạo trước đây, ví dụ do đồng nghiệp tạo hoặc từ máy khác.</translation>
     </message>
 </context>
 </TS>

@@ -106,7 +106,7 @@ bool ClassFolderWindow::openFolder(const QString &path)
     return attempt([&] {
         classPage->setFolder(ClassFolder::open(path, game));
         pages->setCurrentWidget(classPage);
-        setWindowTitle(tr("Học lập trình — Class folder %1").arg(QDir(path).dirName()));
+        setWindowTitle(tr("Học lập trình — Class folder: %1").arg(QDir(path).dirName()));
         remember(classPage->folderPath());
     });
 }
@@ -149,7 +149,7 @@ void ClassFolderWindow::newFolder()
         const ClassFolder made = ClassFolder::create(dialog.parentFolder(), dialog.name(), game);
         classPage->setFolder(made);
         pages->setCurrentWidget(classPage);
-        setWindowTitle(tr("Học lập trình — Class folder %1").arg(made.name()));
+        setWindowTitle(tr("Học lập trình — Class folder: %1").arg(made.name()));
         remember(made.folder().path());
     });
 }

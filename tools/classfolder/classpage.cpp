@@ -6,6 +6,7 @@
 #include "herotab.h"
 #include "picturestab.h"
 #include "shortcut.h"
+#include "teacherlanguage.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -14,9 +15,28 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+const QString pictureFolderKey = QStringLiteral("pictureFolder");
+
+// Where the teacher's pictures are: where the last one came from, else the
+// account's Pictures folder.
+QString pictureFolder()
+{
+    for (const QString &folder : {TeacherLanguage::settings().value(pictureFolderKey).toString(),
+                                  QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
+} // namespace
 
 ClassPage::ClassPage(const GameInstall &game, Attempt attempt, QWidget *parent)
     : QWidget(parent)
@@ -37,6 +57,10 @@ ClassPage::ClassPage(const GameInstall &game, Attempt attempt, QWidget *parent)
     readiness->setFont(bold);
     readOnly = new QLabel(tr("You may not change the files of this folder: you can look at it, and check it."));
     readOnly->setWordWrap(true);
+    leftovers = new QLabel;
+    leftovers->setObjectName(QStringLiteral("leftovers"));
+    leftovers->setWordWrap(true);
+    leftovers->hide();
 
     tabs = new QTabWidget;
     pictures = new PicturesTab;
@@ -60,6 +84,7 @@ ClassPage::ClassPage(const GameInstall &game, Attempt attempt, QWidget *parent)
     layout->addLayout(header);
     layout->addWidget(readiness);
     layout->addWidget(readOnly);
+    layout->addWidget(leftovers);
     layout->addWidget(tabs, 1);
     layout->addLayout(footer);
 
@@ -86,6 +111,8 @@ void ClassPage::setFolder(const ClassFolder &opened)
     path->setText(tr("Class folder: %1").arg(QDir::toNativeSeparators(folder->folder().path())));
     const bool writable = folder->isWritable();
     readOnly->setVisible(!writable);
+    leftovers->clear();
+    leftovers->hide();
     hero->fill(*folder, writable);
     refresh();
 }
@@ -112,6 +139,15 @@ void ClassPage::refresh()
 {
     if (!folder)
         return;
+    // Said until another folder is opened: the removal itself changes the
+    // folder and brings the next refresh.
+    QStringList removed;
+    for (const QString &file : folder->removeLeftovers())
+        removed << ClassFolder::leftoverRemoved(file);
+    if (!removed.isEmpty()) {
+        leftovers->setText(removed.join(u' '));
+        leftovers->show();
+    }
     const QList<AssetChecker::Row> rows = folder->check();
     readiness->setText(ClassFolder::readiness(rows));
     const bool writable = folder->isWritable();
@@ -131,11 +167,11 @@ void ClassPage::replacePicture(int index)
         return;
     const GameFile &file = GameFile::all().at(std::size_t(index));
     const QString chosen = QFileDialog::getOpenFileName(
-        this, tr("Choose a picture for %1").arg(QString::fromLatin1(file.path)), pictureFolder,
+        this, tr("Choose a picture for %1").arg(QString::fromLatin1(file.path)), pictureFolder(),
         tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)"));
     if (chosen.isEmpty())
         return;
-    pictureFolder = QFileInfo(chosen).path();
+    TeacherLanguage::settings().setValue(pictureFolderKey, QFileInfo(chosen).absolutePath());
     QImage picture;
     if (!attempt([&] { picture = PictureFit::read(chosen); }))
         return;

@@ -50,13 +50,13 @@ private:
     QLabel *path;
     QLabel *readiness;
     QLabel *readOnly;
+    QLabel *leftovers;
     QTabWidget *tabs;
     PicturesTab *pictures;
     HeroTab *hero;
     CheckTab *checks;
     QFileSystemWatcher watcher;
     QTimer refreshSoon;
-    QString pictureFolder;
 };
 
 #endif // CLASSPAGE_H

@@ -29,7 +29,7 @@ namespace {
 
 using Call = CommandLine::Call;
 
-// A mistake in the command line that a command finds: said with the usage.
+// A mistake in the command line that a command finds: said as the others are.
 struct Mistake
 {
     QString message;
@@ -57,6 +57,16 @@ int finish(const ClassFolder &folder, QTextStream &out)
     return AssetChecker::count(rows).ready() ? CommandLine::Ready : CommandLine::NotReady;
 }
 
+// The class folder of the first operand, without the leftovers of writes
+// that were cut short.
+ClassFolder openFolder(const Call &call)
+{
+    const ClassFolder folder = ClassFolder::open(call.operands.at(0), call.game);
+    for (const QString &path : folder.removeLeftovers())
+        call.out << ClassFolder::leftoverRemoved(path) << "\n";
+    return folder;
+}
+
 // The picture of the game's that a teacher names; the hero is none.
 const GameFile &pictureFile(const QString &name)
 {
@@ -75,9 +85,9 @@ int create(const Call &call)
 
 int picture(const Call &call)
 {
-    const ClassFolder folder = ClassFolder::open(call.operands.at(0), call.game);
     const GameFile &file = pictureFile(call.operands.at(1));
     const QImage picture = PictureFit::read(call.operands.at(2));
+    const ClassFolder folder = openFolder(call);
     folder.setPicture(file, PictureFit::fit(picture, file.size,
                                              call.inside ? PictureFit::Mode::Inside : PictureFit::Mode::Fill,
                                              call.background));
@@ -89,7 +99,7 @@ int picture(const Call &call)
 
 int original(const Call &call)
 {
-    const ClassFolder folder = ClassFolder::open(call.operands.at(0), call.game);
+    const ClassFolder folder = openFolder(call);
     const GameFile &file = pictureFile(call.operands.at(1));
     folder.restorePicture(file);
     call.out << CommandLine::tr("Put the game's own picture %1 back.").arg(QString::fromLatin1(file.path)) << "\n";
@@ -98,7 +108,6 @@ int original(const Call &call)
 
 int hero(const Call &call)
 {
-    const ClassFolder folder = ClassFolder::open(call.operands.at(0), call.game);
     const QString &name = call.operands.at(1);
     const QString &gender = call.operands.at(2);
     if (gender != u"trai" && gender != u"gai")
@@ -109,6 +118,7 @@ int hero(const Call &call)
         throw Mistake{CommandLine::tr("the level is a number from 0 to %1, not \"%2\"")
                           .arg(QString::number(HeroFile::maxLevel), call.operands.at(3))};
     }
+    const ClassFolder folder = openFolder(call);
     folder.setHero(name, gender == u"trai", level);
     call.out << CommandLine::tr("Wrote the hero \"%1\", %2, level %3.")
                     .arg(name, AssetChecker::genderName(gender == u"trai"), QString::number(level))
@@ -118,14 +128,14 @@ int hero(const Call &call)
 
 int check(const Call &call)
 {
-    const ClassFolder folder = ClassFolder::open(call.operands.at(0), call.game);
+    const ClassFolder folder = openFolder(call);
     return AssetReport::print(call.out, folder.folder(), folder.check(),
                               AssetChecker::misplacedFolderHint(folder.folder(), program()));
 }
 
 int shortcut(const Call &call)
 {
-    const ClassFolder folder = ClassFolder::open(call.operands.at(0), call.game);
+    const ClassFolder folder = openFolder(call);
     for (const QString &path : Shortcut::make(folder.folder(), call.game))
         call.out << CommandLine::tr("Made the shortcut %1.").arg(shown(path)) << "\n";
     return finish(folder, call.out);
@@ -231,8 +241,10 @@ int CommandLine::run(const QStringList &arguments, QTextStream &out, QTextStream
     QStringList rest = arguments;
     bool noGameFolder = false;
     const QString gameFolder = takeGameFolder(rest, &noGameFolder);
+    // The mistake alone, where a script's log or a small console window
+    // shows it, and where to read the rest.
     const auto wrong = [&err](const QString &message) {
-        err << program() << ": " << message << "\n\n" << usage();
+        err << program() << ": " << message << "\n" << tr("see --help") << "\n";
         return Failed;
     };
     if (noGameFolder)
@@ -260,7 +272,8 @@ int CommandLine::run(const QStringList &arguments, QTextStream &out, QTextStream
             background = QColor::fromString(colour);
             if (!background.isValid())
                 return wrong(tr("--background takes a colour such as #000000 or white, not \"%1\"").arg(colour));
-        } else if (argument.startsWith(u'-') && argument.size() > 1) {
+        } else if (argument.startsWith(u'-') && argument.size() > 1 && !argument.at(1).isDigit()) {
+            // A negative number is an operand, which its command refuses.
             return wrong(tr("unknown option %1").arg(argument));
         } else if (!command) {
             command = commandNamed(argument);

@@ -5,13 +5,106 @@
 #include "picturefile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
+#include <QMutex>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The warnings that this thread gives while it lives: a decoder says only
+// through them that it met a picture cut short, and shows what it read with
+// the rest filled in. Other threads' messages go on as before.
+class ThreadWarnings
+{
+public:
+    ThreadWarnings()
+    {
+        const QMutexLocker lock(&mutex);
+        if (users++ == 0)
+            previous = qInstallMessageHandler(handle);
+        current = &messages;
+    }
+    ~ThreadWarnings()
+    {
+        current = nullptr;
+        const QMutexLocker lock(&mutex);
+        if (--users == 0)
+            qInstallMessageHandler(previous);
+    }
+    ThreadWarnings(const ThreadWarnings &) = delete;
+    ThreadWarnings &operator=(const ThreadWarnings &) = delete;
+
+    QStringList messages;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (current && (type == QtWarningMsg || type == QtCriticalMsg)) {
+            current->append(message);
+            return;
+        }
+        QtMessageHandler forward;
+        {
+            const QMutexLocker lock(&mutex);
+            forward = previous;
+        }
+        if (forward)
+            forward(type, context, message);
+    }
+
+    static inline QMutex mutex;
+    static inline int users = 0;
+    static inline QtMessageHandler previous = nullptr;
+    static inline thread_local QStringList *current = nullptr;
+};
+
+// Qt's GIF reader shows a picture whose file ends inside its data as far as
+// the data goes, and says nothing: whether the first picture's data blocks
+// all lie in the file.
+bool gifWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const auto byte = [&file](qint64 at) {
+        char value = 0;
+        return file.seek(at) && file.getChar(&value) ? int(quint8(value)) : -1;
+    };
+    const auto colourTable = [](int flags) { return flags & 0x80 ? 3 * (2 << (flags & 7)) : 0; };
+    // Data blocks end with an empty one; returns where it ends, or -1.
+    const auto blocksEnd = [&byte](qint64 at) -> qint64 {
+        for (int length = byte(at); length > 0; length = byte(at))
+            at += 1 + length;
+        return byte(at) == 0 ? at + 1 : -1;
+    };
+    const int screenFlags = byte(10);
+    if (screenFlags < 0)
+        return false;
+    qint64 at = 13 + colourTable(screenFlags);
+    for (;;) {
+        switch (byte(at)) {
+        case 0x21: // an extension: its label, then its data blocks
+            at = blocksEnd(at + 2);
+            if (at < 0)
+                return false;
+            break;
+        case 0x2C: { // a picture: where it lies, its colours, its code size
+            const int flags = byte(at + 9);
+            return flags >= 0 && blocksEnd(at + 10 + colourTable(flags) + 1) >= 0;
+        }
+        default:
+            return false;
+        }
+    }
+}
+
+} // namespace
 
 QImage PictureFit::read(const QString &path)
 {
@@ -33,9 +126,24 @@ QImage PictureFit::read(const QString &path)
                                    .arg(size.height())
                                    .arg(PictureFile::maxPixels / (1024 * 1024)));
     }
-    QImage picture = reader.read();
+    // Asked before the read: the reader finds no format once it has read.
+    const bool gif = reader.format() == "gif";
+    QImage picture;
+    QStringList warnings;
+    {
+        const ThreadWarnings reading;
+        picture = reader.read();
+        warnings = reading.messages;
+    }
     if (picture.isNull())
         throw ClassFolderError(tr("%1 cannot be read: %2").arg(shown, reader.errorString()));
+    if (warnings.isEmpty() && gif && !gifWhole(path))
+        warnings << tr("the file ends inside the picture");
+    if (!warnings.isEmpty()) {
+        throw ClassFolderError(tr("%1 is damaged, only part of the picture can be read (%2). Copy it again from "
+                                  "the camera or the program it came from, or choose another picture.")
+                                   .arg(shown, warnings.first()));
+    }
     return picture;
 }
 

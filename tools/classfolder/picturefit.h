@@ -22,7 +22,8 @@ public:
 
     // Reads the picture, turned the way the camera was held. Refuses a file
     // that holds no picture, and a picture larger than the game decodes,
-    // before decoding it. Throws ClassFolderError.
+    // before decoding it, and a picture that could be read only in part,
+    // which the decoder would fill in. Throws ClassFolderError.
     static QImage read(const QString &path);
 
     // The picture of exactly size, opaque: transparent parts show the

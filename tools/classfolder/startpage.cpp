@@ -34,9 +34,14 @@ StartPage::StartPage(const GameInstall &game, QWidget *parent)
     buttons->addWidget(open);
     buttons->addStretch(1);
 
-    auto *recentLabel = new QLabel(tr("&Recent class folders:"));
+    recentLabel = new QLabel(tr("&Recent class folders:"));
     recent = new QListWidget;
     recentLabel->setBuddy(recent);
+    noRecent = new QLabel(tr("No class folder has been opened here yet. Click “Make a new class folder…” to make "
+                             "one for a class, or “Open a class folder…” to open one made before, for example by "
+                             "a colleague or on another computer."));
+    noRecent->setObjectName(QStringLiteral("noRecent"));
+    noRecent->setWordWrap(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);
@@ -53,6 +58,7 @@ StartPage::StartPage(const GameInstall &game, QWidget *parent)
     layout->addSpacing(12);
     layout->addWidget(recentLabel);
     layout->addWidget(recent, 1);
+    layout->addWidget(noRecent, 1, Qt::AlignTop);
 
     connect(make, &QPushButton::clicked, this, &StartPage::newRequested);
     connect(open, &QPushButton::clicked, this, &StartPage::openRequested);
@@ -70,4 +76,7 @@ void StartPage::setRecent(const QStringList &folders)
         recent->addItem(item);
     }
     recent->setCurrentRow(0);
+    recentLabel->setVisible(!folders.isEmpty());
+    recent->setVisible(!folders.isEmpty());
+    noRecent->setVisible(folders.isEmpty());
 }

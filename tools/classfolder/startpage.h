@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class GameInstall;
+class QLabel;
 class QListWidget;
 
 // What the tool shows before a class folder is open: what a class folder
@@ -23,7 +24,10 @@ Q_SIGNALS:
     void recentChosen(const QString &folder);
 
 private:
+    QLabel *recentLabel;
     QListWidget *recent;
+    // Shown in place of the list while it is empty.
+    QLabel *noRecent;
 };
 
 #endif // STARTPAGE_H
