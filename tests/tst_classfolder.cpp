@@ -360,6 +360,7 @@ void ClassFolderTest::readCut_data()
         const char *refusal;
     } formats[] = {{"JPEG", "is damaged, only part of the picture can be read (Corrupt JPEG data"},
                    {"PNG", "cannot be read"},
+                   {"BMP", "cannot be read: the file ends before the end of its pixel data"},
                    {"GIF", "is damaged, only part of the picture can be read (the file ends inside the picture)"}};
     for (const auto &[format, refusal] : formats) {
         QTest::addRow("%s whole", format) << QByteArray(format) << 1000 << QString();

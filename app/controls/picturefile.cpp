@@ -42,15 +42,21 @@ QImage readBitmap(QFile &file, std::string_view writtenPath)
     if (file.size() > maxFileSize)
         throw GameError("Picture too large " + quoted(writtenPath));
 
-    DecodedBitmap bitmap;
     try {
-        BitmapFile bytes(file);
-        bitmap = BitmapDecoder::decode(bytes, PictureFile::maxPixels);
+        return PictureFile::decodeBitmap(file);
     } catch (const BitmapTooLarge &) {
         throw GameError("Picture too large " + quoted(writtenPath));
     } catch (const BitmapError &error) {
         throw GameError("Invalid picture file " + quoted(writtenPath) + ": " + error.what());
     }
+}
+
+} // namespace
+
+QImage PictureFile::decodeBitmap(QFile &file)
+{
+    BitmapFile bytes(file);
+    DecodedBitmap bitmap = BitmapDecoder::decode(bytes, maxPixels);
 
     // The picture keeps the decoded pixels instead of copying them.
     using Pixels = std::vector<std::uint32_t>;
@@ -59,12 +65,10 @@ QImage readBitmap(QFile &file, std::string_view writtenPath)
                    bitmap.hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32,
                    [](void *owned) { delete static_cast<Pixels *>(owned); }, pixels.get());
     if (picture.isNull())
-        throw GameError("Picture too large " + quoted(writtenPath));
+        throw BitmapTooLarge("the picture is too large for this computer's memory");
     pixels.release();
     return picture;
 }
-
-} // namespace
 
 QImage PictureFile::load(std::string_view writtenPath, const std::filesystem::path &folder)
 {

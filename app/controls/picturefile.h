@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+class QFile;
+
 #include <filesystem>
 #include <string_view>
 
@@ -20,6 +22,11 @@ public:
     // The written path starts in folder; the game leaves it empty, which is
     // its working directory. Messages name the file as written.
     static QImage load(std::string_view writtenPath, const std::filesystem::path &folder = {});
+
+    // Decodes an open bitmap file with the game's own decoder, as load()
+    // does; throws BitmapError (BitmapTooLarge past maxPixels) saying what
+    // is wrong with it.
+    static QImage decodeBitmap(QFile &file);
 };
 
 #endif // PICTUREFILE_H

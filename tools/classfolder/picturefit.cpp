@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturefit.h"
 
+#include "bitmapdecoder.h"
 #include "classfoldererror.h"
 #include "picturefile.h"
 
@@ -128,6 +129,18 @@ QImage PictureFit::read(const QString &path)
     }
     // Asked before the read: the reader finds no format once it has read.
     const bool gif = reader.format() == "gif";
+    // A bitmap is read by the game's own decoder, which refuses a file cut
+    // short where Qt's fills in the rest.
+    if (reader.format() == "bmp") {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw ClassFolderError(tr("%1 cannot be read: %2").arg(shown, file.errorString()));
+        try {
+            return PictureFile::decodeBitmap(file);
+        } catch (const BitmapError &error) {
+            throw ClassFolderError(tr("%1 cannot be read: %2").arg(shown, QString::fromStdString(error.what())));
+        }
+    }
     QImage picture;
     QStringList warnings;
     {
