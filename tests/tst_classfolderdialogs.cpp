@@ -9,6 +9,7 @@
 #include "teacherlanguage.h"
 #include "testkit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QContextMenuEvent>
@@ -169,6 +170,8 @@ private Q_SLOTS:
     void vietnamese();
     void sizes_data();
     void sizes();
+    void restoreQuestion_data();
+    void restoreQuestion();
 
 private:
     // What the look finds in what the row opens from the window, in the
@@ -363,6 +366,51 @@ void ClassFolderDialogsTest::sizes()
         QVERIFY2(found.isEmpty(), qPrintable(TeacherLanguage::code(language) + QStringLiteral(": ") + found.join(u'\n')));
     }
     QVERIFY(looked >= 2);
+}
+
+void ClassFolderDialogsTest::restoreQuestion_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("restored");
+
+    QTest::newRow("restore") << "Đặt lại ảnh gốc" << true;
+    QTest::newRow("cancel") << "Hủy" << false;
+}
+
+// The question about the game's own picture answers with buttons that say
+// what they do.
+void ClassFolderDialogsTest::restoreQuestion()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, restored);
+
+    const GameFile &title = ClassFolder::gameFile(QStringLiteral("img.bmp"));
+    const ClassFolder classFolder = ClassFolder::open(folder, GameInstall::find(gamePath));
+    QImage changed(title.size, QImage::Format_RGB32);
+    changed.fill(Qt::magenta);
+    classFolder.setPicture(title, changed);
+    const QByteArray teachers = contents(classFolder.pathOf(title));
+
+    QStringList buttons;
+    const Open ask = [&buttons, &button](QWidget *window, const Look &, QStringList &) {
+        visitNext([&buttons, &button](QWidget *question) {
+            for (QAbstractButton *shown : question->findChildren<QAbstractButton *>())
+                buttons << shown->text().remove(u'&');
+            for (QAbstractButton *shown : question->findChildren<QAbstractButton *>()) {
+                if (shown->text().remove(u'&') == button)
+                    shown->click();
+            }
+        });
+        picturesButton(window, 1)->click();
+    };
+    const QStringList problems = found(Language::Vietnamese, ask, shownTexts);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'|')));
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({QStringLiteral("Hủy"), QStringLiteral("Đặt lại ảnh gốc")}));
+    const QByteArray now = contents(classFolder.pathOf(title));
+    QCOMPARE(now == contents(gamePath + QStringLiteral("/img/img.bmp")), restored);
+    QCOMPARE(now == teachers, !restored);
+    classFolder.restorePicture(title);
 }
 
 QTEST_MAIN(ClassFolderDialogsTest)
