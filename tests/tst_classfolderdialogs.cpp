@@ -20,10 +20,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -356,16 +354,19 @@ void ClassFolderDialogsTest::sizes()
 {
     QFETCH(Open, open);
 
-    int looked = 0;
-    const Look squeezed = [&looked](QWidget *widget) {
-        ++looked;
-        return squeezedControls(widget);
-    };
+    // Each language opens as many dialogs and menus as the other.
+    QList<int> looked;
     for (const Language language : {Language::Vietnamese, Language::English}) {
+        looked << 0;
+        const Look squeezed = [&looked](QWidget *widget) {
+            ++looked.last();
+            return squeezedControls(widget);
+        };
         const QStringList found = this->found(language, open, squeezed);
         QVERIFY2(found.isEmpty(), qPrintable(TeacherLanguage::code(language) + QStringLiteral(": ") + found.join(u'\n')));
     }
-    QVERIFY(looked >= 2);
+    QVERIFY(looked.first() >= 1);
+    QCOMPARE(looked.first(), looked.last());
 }
 
 void ClassFolderDialogsTest::restoreQuestion_data()
