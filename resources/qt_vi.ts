@@ -43,6 +43,12 @@
 <context>
     <name>QColorDialog</name>
     <message>
+        <source>Cursor at %1, %2, color: %3
+Press ESC to cancel</source>
+        <translation>Con trỏ ở %1, %2, màu %3
+Nhấn Esc để hủy</translation>
+    </message>
+    <message>
         <source>Hu&amp;e:</source>
         <translation>Sắc &amp;màu:</translation>
     </message>
@@ -103,6 +109,14 @@ Nhấn Esc để hủy</translation>
 </context>
 <context>
     <name>QFileDialog</name>
+    <message>
+        <source>Files of &amp;type:</source>
+        <translation>&amp;Loại tệp:</translation>
+    </message>
+    <message>
+        <source>&amp;Look in:</source>
+        <translation>Tìm tr&amp;ong:</translation>
+    </message>
     <message>
         <source>Look in:</source>
         <translation>Tìm trong:</translation>
