@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
@@ -74,6 +75,12 @@ void Application::prepare()
     QApplication::setWindowIcon(icon);
     // The compositor matches the windows to the desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.hoclaptrinh.hoclaptrinh"));
+
+    // The game speaks Vietnamese, Qt's own texts included: the menu of the
+    // name box. Built in, since the game reads nothing outside its folder.
+    auto *qtTexts = new QTranslator(QCoreApplication::instance());
+    if (qtTexts->load(QStringLiteral(":/i18n/qt_vi")))
+        QCoreApplication::installTranslator(qtTexts);
 
     ControlAccessibility::install();
 }

@@ -15,7 +15,8 @@ public:
     // What the display must do for the game; before the QApplication.
     static void configureDisplay();
 
-    // Fonts, icon and what screen readers say; needs a QApplication.
+    // Fonts, icon, Qt's own texts in Vietnamese and what screen readers
+    // say; needs a QApplication.
     static void prepare();
 
     static void createWindows();

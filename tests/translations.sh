@@ -3,8 +3,9 @@
 # The teachers' programs are Vietnamese by default: every text of their
 # sources has a Vietnamese translation. lupdate reads the sources into a
 # copy of the translation file, as the build's update would, and no text
-# may then lack its translation.
-#   translations.sh LUPDATE FILE.ts SOURCE...
+# may then lack its translation. Qt's own texts, which have no sources here,
+# are checked as the file holds them.
+#   translations.sh LUPDATE FILE.ts [SOURCE...]
 set -eu
 lupdate=$1
 ts=$2
@@ -12,9 +13,11 @@ shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$ts" "$work/copy.ts"
-"$lupdate" -silent -locations none -no-obsolete "$@" -ts "$work/copy.ts"
+if [ "$#" -gt 0 ]; then
+    "$lupdate" -silent -locations none -no-obsolete "$@" -ts "$work/copy.ts"
+fi
 count=$(grep -c '<source>' "$work/copy.ts" || true)
-[ "$count" -gt 0 ] || { echo "FAIL: no text found in $*"; exit 1; }
+[ "$count" -gt 0 ] || { echo "FAIL: no text found in ${*:-$ts}"; exit 1; }
 missing=$(grep -n -E 'type="unfinished"|<translation></translation>|<translation/>' "$work/copy.ts" || true)
 if [ -n "$missing" ]; then
     echo "FAIL: texts of $(basename "$ts") without a Vietnamese translation:"

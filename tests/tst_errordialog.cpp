@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "application.h"
 #include "dispatcher.h"
 #include "gameerror.h"
 #include "gamefixture.h"
@@ -18,6 +19,8 @@ class ErrorDialogTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // With Qt's own texts in Vietnamese, as the game shows them.
+    void initTestCase() { Application::prepare(); }
     void dialogText_data();
     void dialogText();
     void failingStepEndsHandler();
@@ -163,6 +166,7 @@ void ErrorDialogTest::realDialog()
     QMessageBox::StandardButtons buttons;
     QAbstractButton *defaultButton = nullptr;
     QAbstractButton *okButton = nullptr;
+    QStringList buttonTexts;
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -172,6 +176,7 @@ void ErrorDialogTest::realDialog()
         buttons = box->standardButtons();
         defaultButton = box->defaultButton();
         okButton = box->button(QMessageBox::Ok);
+        buttonTexts = {box->button(QMessageBox::Ok)->text(), box->button(QMessageBox::Cancel)->text()};
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, {10, 10}); // blocked by the dialog
         box->button(QMessageBox::Ok)->click();
     });
@@ -185,6 +190,8 @@ void ErrorDialogTest::realDialog()
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(defaultButton, okButton);
+    // The names the message gives them, not Qt's Vietnamese.
+    QCOMPARE(buttonTexts, QStringList({QStringLiteral("OK"), QStringLiteral("Cancel")}));
     QCOMPARE(clicksBehind, 0);
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, {10, 10});
     QCOMPARE(clicksBehind, 1);

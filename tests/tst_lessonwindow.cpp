@@ -3,12 +3,16 @@
 #include "dispatcher.h"
 #include "gamefixture.h"
 #include "playerinput.h"
+#include "shownwords.h"
 #include "tbai2.h"
 #include "tedit.h"
 #include "timage.h"
 #include "tindex.h"
 #include "tlabel.h"
 
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QTest>
 
@@ -187,7 +191,15 @@ class LessonWindowTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Application::prepare(); }
+    void initTestCase()
+    {
+        // Qt's own words for a text box's menu, before start-up gives them
+        // in Vietnamese.
+        QLineEdit plain(QStringLiteral("An"));
+        const std::unique_ptr<QMenu> menu(plain.createStandardContextMenu());
+        qtEditMenu = shownTexts(menu.get());
+        Application::prepare();
+    }
     void startScreen();
     void clicksThatChangeNothing_data();
     void clicksThatChangeNothing();
@@ -197,6 +209,7 @@ private Q_SLOTS:
     void hoverPictureMissing();
     void phoneScreen_data();
     void phoneScreen();
+    void nameBoxMenu();
     void leaveAfterPlayIsHeldBack();
     void result_data();
     void result();
@@ -204,6 +217,9 @@ private Q_SLOTS:
     void hideAndShowKeepScreen();
     void startBackgroundMissing_data();
     void startBackgroundMissing();
+
+private:
+    QStringList qtEditMenu;
 };
 
 void LessonWindowTest::startScreen()
@@ -383,6 +399,28 @@ void LessonWindowTest::phoneScreen()
     QCOMPARE(screen.copy(inside.translated(nameBoxRect().topLeft())), box.copy(inside));
     QVERIFY(contains(box.copy(inside), Qt::black));
     QCOMPARE(bai2->nhapten->Text(), prompt());
+}
+
+// A pupil who right-clicks the name box reads its menu in Vietnamese.
+void LessonWindowTest::nameBoxMenu()
+{
+    Lesson lesson;
+    lesson.game.writePicture(QStringLiteral("img/dienthoai.png"), Tbai2::phonePictureSize, phoneColour);
+    QVERIFY(lesson.open());
+    QVERIFY(lesson.play());
+    TEdit *box = lesson.window->nhapten.get();
+    const QPoint inside(box->width() / 2, box->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, box->mapToGlobal(inside));
+    QApplication::sendEvent(box, &event);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    QWidget *menu = QApplication::activePopupWidget();
+    const QStringList shown = shownTexts(menu);
+    menu->close();
+
+    QVERIFY2(qtEditMenu.size() >= 5, qPrintable(qtEditMenu.join(u'|')));
+    QCOMPARE(shown.size(), qtEditMenu.size());
+    const QStringList left = englishLeft(shown, qtEditMenu, {QStringLiteral("Ctrl")});
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ') + QStringLiteral("\nshown: ") + shown.join(u'|')));
 }
 
 void LessonWindowTest::leaveAfterPlayIsHeldBack()

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -79,6 +80,9 @@ void TeacherLanguage::apply(Language language, const QStringList &catalogues)
         }
     }
     installed().clear();
+    // Qt names the types of files in the locale's language, so the file
+    // dialog's "Type" column speaks the teacher's language too.
+    QLocale::setDefault(language == Language::English ? QLocale::system() : QLocale(QLocale::Vietnamese, QLocale::Vietnam));
     // The texts are written in English; Vietnamese is their translation.
     if (language == Language::English)
         return;

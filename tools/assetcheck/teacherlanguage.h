@@ -22,7 +22,8 @@ public:
     static Language remembered();
     static void remember(Language language);
     // Loads the translations of the shared checks and of the program's own
-    // catalogues ("classfolder"), replacing those loaded before.
+    // catalogues ("classfolder", "qt" for Qt's own texts), replacing those
+    // loaded before, and makes the language the default locale's.
     static void apply(Language language, const QStringList &catalogues = {});
     static QString code(Language language);
     // What the teachers' programs remember for each user: on Windows in

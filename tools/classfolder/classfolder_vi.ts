@@ -255,6 +255,14 @@
         <translation>Đặt lại ảnh gốc của trò chơi thay cho %1 của lớp này?</translation>
     </message>
     <message>
+        <source>&amp;Restore the original</source>
+        <translation>Đặt &amp;lại ảnh gốc</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
         <source>Cannot start the game %1.</source>
         <translation>Không mở được trò chơi %1.</translation>
     </message>

@@ -84,7 +84,9 @@ ClassFolderWindow *ClassFolderWindow::open(const GameInstall &game, const QStrin
 
 QStringList ClassFolderWindow::catalogues()
 {
-    return {QStringLiteral("classfolder")};
+    // Qt's own texts too: its file and colour dialogs, question buttons and
+    // the menu of a text box.
+    return {QStringLiteral("classfolder"), QStringLiteral("qt")};
 }
 
 void ClassFolderWindow::chooseLanguage(TeacherLanguage::Language language)

@@ -187,10 +187,15 @@ void ClassPage::restorePicture(int index)
     if (!folder || index < 0)
         return;
     const GameFile &file = GameFile::all().at(std::size_t(index));
-    const auto answer = QMessageBox::question(
-        this, tr("The game's own picture"),
-        tr("Put the game's own picture back in place of %1 of this class?").arg(QString::fromLatin1(file.path)));
-    if (answer != QMessageBox::Yes)
+    QMessageBox question(
+        QMessageBox::Question, tr("The game's own picture"),
+        tr("Put the game's own picture back in place of %1 of this class?").arg(QString::fromLatin1(file.path)),
+        QMessageBox::NoButton, this);
+    QPushButton *restoreIt = question.addButton(tr("&Restore the original"), QMessageBox::AcceptRole);
+    question.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    question.setDefaultButton(restoreIt);
+    question.exec();
+    if (question.clickedButton() != restoreIt)
         return;
     attempt([&] { folder->restorePicture(file); });
     refresh();

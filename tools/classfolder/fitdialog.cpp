@@ -68,6 +68,10 @@ FitDialog::FitDialog(const GameFile &file, const QImage &picture, const QString 
     buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
 
+    // The dialog takes the size its texts need where they wrap, which a
+    // window's layout otherwise leaves out.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
     connect(fill, &QRadioButton::toggled, this, &FitDialog::refit);
     connect(backgroundButton, &QPushButton::clicked, this, &FitDialog::chooseBackground);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 NewClassDialog::NewClassDialog(QWidget *parent)
@@ -49,6 +51,10 @@ NewClassDialog::NewClassDialog(QWidget *parent)
     buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
 
+    // The dialog takes the size its texts need, the reason for a bad name
+    // included, which a window's layout otherwise ignores when text wraps.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
     connect(nameEdit, &QLineEdit::textChanged, this, &NewClassDialog::check);
     connect(parentEdit, &QLineEdit::textChanged, this, &NewClassDialog::check);
     connect(choose, &QPushButton::clicked, this, &NewClassDialog::chooseParent);
@@ -69,6 +75,12 @@ QString NewClassDialog::parentFolder() const
 
 void NewClassDialog::check()
 {
+    // The whole parent folder can be read, as wide as the screen allows.
+    const int pathWidth = parentEdit->fontMetrics().horizontalAdvance(parentEdit->text())
+                          + parentEdit->minimumSizeHint().width();
+    const QRect screenSpace = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    parentEdit->setMinimumWidth(qMin(pathWidth, screenSpace.width() * 3 / 4));
+
     QString why = nameEdit->text().isEmpty() ? QString() : ClassFolder::nameProblem(nameEdit->text());
     if (why.isEmpty() && !nameEdit->text().isEmpty() && QFileInfo::exists(QDir(parentFolder()).filePath(name())))
         why = tr("There is already a folder of this name there.");
