@@ -709,7 +709,8 @@ void ClassFolderTest::shortcutsForEveryAccount()
         // The tool itself, one argument each, as any command line gives
         // them; the last NUL ends the list.
         const QStringList arguments = QString::fromUtf8(contents(recorded)).split(QChar(0));
-        QCOMPARE(arguments, (QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--game"), game.path(),
+        QCOMPARE(arguments, (QStringList{QStringLiteral("--disable-internal-agent"),
+                                         QCoreApplication::applicationFilePath(), QStringLiteral("--game"), game.path(),
                                          QStringLiteral("shortcut"), QStringLiteral("--all-users"),
                                          folder.folder().absolutePath(), QString()}));
     }

@@ -367,7 +367,9 @@ QStringList Shortcut::elevatedCommand(const QDir &classFolder, const GameInstall
 #ifdef Q_OS_WIN
     Q_UNUSED(system)
 #else
-    command << system.pkexec;
+    // Asked in a terminal the window was started from, nobody would see
+    // the question: without the desktop's own prompt it is refused.
+    command << system.pkexec << QStringLiteral("--disable-internal-agent");
 #endif
     command << shown(QCoreApplication::applicationFilePath());
     if (!game.givenFolder().isEmpty())
