@@ -186,6 +186,33 @@ const GameFile &file(const char *name)
     return ClassFolder::gameFile(QString::fromLatin1(name));
 }
 
+// A home of the test's own, where the shortcuts of "this account" go.
+class OwnHome
+{
+public:
+    OwnHome()
+        : previous{qgetenv("HOME"), qgetenv("XDG_DATA_HOME"), qgetenv("XDG_CONFIG_HOME")}
+    {
+        qputenv("HOME", QFile::encodeName(dir.path()));
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    ~OwnHome()
+    {
+        qputenv("HOME", previous[0]);
+        qputenv("XDG_DATA_HOME", previous[1]);
+        qputenv("XDG_CONFIG_HOME", previous[2]);
+    }
+    OwnHome(const OwnHome &) = delete;
+    OwnHome &operator=(const OwnHome &) = delete;
+
+    QString filePath(const QString &relative) const { return dir.filePath(relative); }
+
+private:
+    QTemporaryDir dir;
+    QByteArray previous[3];
+};
+
 } // namespace
 
 class ClassFolderTest : public QObject
@@ -220,6 +247,10 @@ private Q_SLOTS:
     void desktopEntry_data();
     void desktopEntry();
     void shortcuts();
+    void shortcutsForEveryAccount_data();
+    void shortcutsForEveryAccount();
+    void windowsCommandLine_data();
+    void windowsCommandLine();
 
 private:
     QTemporaryDir home;
@@ -813,20 +844,9 @@ void ClassFolderTest::shortcuts()
     GameFolder game;
     QTemporaryDir parent;
     const ClassFolder folder = ClassFolder::create(parent.path(), QStringLiteral("Lớp 6A"), game.install());
-    // A home of the test's own, with a desktop folder.
-    QTemporaryDir home;
-    const QByteArray previousHome = qgetenv("HOME");
-    const QByteArray previousData = qgetenv("XDG_DATA_HOME");
-    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CONFIG_HOME");
-    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Desktop")));
-
-    const QStringList made = Shortcut::make(folder.folder(), game.install());
-    qputenv("HOME", previousHome);
-    qputenv("XDG_DATA_HOME", previousData);
-    qputenv("XDG_CONFIG_HOME", previousConfig);
+    const OwnHome home;
+    QVERIFY(QDir().mkdir(home.filePath(QStringLiteral("Desktop"))));
+    const QStringList made = Shortcut::makeForThisAccount(folder.folder(), game.install());
 
     const QString name = Shortcut::desktopEntryName(folder.folder());
     QVERIFY2(name.startsWith(QStringLiteral("hoclaptrinh-lop-lop-6a-")) && name.endsWith(QStringLiteral(".desktop")),
@@ -847,6 +867,127 @@ void ClassFolderTest::shortcuts()
     QCOMPARE(validate.readAll(), QByteArray());
     QCOMPARE(validate.exitCode(), 0);
 #endif
+}
+
+void ClassFolderTest::shortcutsForEveryAccount_data()
+{
+    QTest::addColumn<QString>("system"); // the folder for every account
+    QTest::addColumn<QString>("pkexec"); // its exit status, or none
+    QTest::addColumn<bool>("everyAccount");
+
+    // pkexec is not asked when the tool may write there itself.
+    QTest::newRow("written directly") << "writable" << "126" << true;
+    QTest::newRow("pkexec allowed") << "under a file" << "0" << true;
+    QTest::newRow("pkexec allowed, folder not ready") << "under a file" << "1" << true;
+    QTest::newRow("prompt dismissed") << "under a file" << "126" << false;
+    QTest::newRow("not authorised") << "under a file" << "127" << false;
+    QTest::newRow("the privileged tool refused") << "under a file" << "2" << false;
+    QTest::newRow("no pkexec") << "under a file" << "" << false;
+    // The new entry is written, then cannot take its name.
+    QTest::newRow("a folder in the entry's place") << "entry is a folder" << "126" << false;
+}
+
+void ClassFolderTest::shortcutsForEveryAccount()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows asks through its own prompt: classfolder-wine.sh makes the shortcuts of every account");
+#else
+    QFETCH(QString, system);
+    QFETCH(QString, pkexec);
+    QFETCH(bool, everyAccount);
+
+    GameFolder game;
+    QTemporaryDir parent;
+    // A name that a shell would cut and run.
+    const ClassFolder folder = ClassFolder::create(parent.path(), QStringLiteral("Lớp 6A; $(id) 'x' `ls`"), game.install());
+    const QString name = Shortcut::desktopEntryName(folder.folder());
+    QTemporaryDir root;
+    Shortcut::System places;
+    places.pkexec = root.filePath(QStringLiteral("pkexec"));
+    if (system == u"under a file") {
+        // Not even root can make a folder there.
+        writeFile(root.filePath(QStringLiteral("file")), "");
+        places.applications = root.filePath(QStringLiteral("file/applications"));
+    } else {
+        places.applications = root.filePath(QStringLiteral("applications"));
+        if (system == u"entry is a folder")
+            QVERIFY(QDir().mkpath(places.applications + u'/' + name + QStringLiteral("/in-use")));
+    }
+    // Writes down its arguments, each ended by a NUL.
+    if (!pkexec.isEmpty()) {
+        writeFile(places.pkexec, "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$0.arguments\"\nexit " + pkexec.toLatin1() + "\n");
+        QVERIFY(QFile::setPermissions(places.pkexec, QFile::permissions(places.pkexec) | QFileDevice::ExeOwner));
+    }
+    const auto before = snapshot(places.applications);
+    const OwnHome home;
+
+    const Shortcut::Made made = Shortcut::make(folder.folder(), game.install(), places);
+    QCOMPARE(made.everyAccount, everyAccount);
+    const QByteArray entry = Shortcut::desktopEntry(folder.folder(), game.install());
+    const QString own = home.filePath(QStringLiteral(".local/share/applications/") + name);
+
+    const QString recorded = places.pkexec + QStringLiteral(".arguments");
+    if (system == u"writable" || pkexec.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(recorded));
+    } else {
+        // The tool itself, one argument each, as any command line gives
+        // them; the last NUL ends the list.
+        const QStringList arguments = QString::fromUtf8(contents(recorded)).split(QChar(0));
+        QCOMPARE(arguments, (QStringList{QStringLiteral("--disable-internal-agent"),
+                                         QCoreApplication::applicationFilePath(), QStringLiteral("--game"), game.path(),
+                                         QStringLiteral("shortcut"), QStringLiteral("--all-users"),
+                                         folder.folder().absolutePath(), QString()}));
+    }
+
+    if (everyAccount) {
+        QVERIFY2(made.message.contains(QStringLiteral("in the applications menu of every account"))
+                     && !made.message.contains(u'/'),
+                 qPrintable(made.message));
+        QVERIFY(!QFileInfo::exists(own));
+    } else {
+        // Nothing left where it was refused.
+        QCOMPARE(snapshot(places.applications), before);
+        QCOMPARE(made.paths, QStringList{own});
+        QCOMPARE(contents(own), entry);
+        QVERIFY2(made.message.startsWith(QStringLiteral("Only this account sees"))
+                     && made.message.contains(QStringLiteral("copy %1 into %2.").arg(own, places.applications)),
+                 qPrintable(made.message));
+    }
+    if (system == u"writable") {
+        const QString written = places.applications + u'/' + name;
+        QCOMPARE(made.paths, QStringList{written});
+        QCOMPARE(contents(written), entry);
+        // Pupils' accounts read it; a menu entry is not a launcher.
+        const QFileInfo info(written);
+        QVERIFY(info.permission(QFileDevice::ReadOther));
+        QVERIFY(!info.permission(QFileDevice::ExeOwner));
+        QCOMPARE(QDir(places.applications).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{name});
+    }
+#endif
+}
+
+void ClassFolderTest::windowsCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("commandLine");
+
+    QTest::newRow("plain") << QStringList{"shortcut", "--all-users", "C:\\Lop\\6A"}
+                           << "shortcut --all-users C:\\Lop\\6A";
+    QTest::newRow("spaces") << QStringList{"C:\\Users\\Cô Lan\\Lớp 6A"} << "\"C:\\Users\\Cô Lan\\Lớp 6A\"";
+    // Before the closing quote, a backslash would escape it.
+    QTest::newRow("backslash at the end") << QStringList{"C:\\Lớp học\\", "x"} << "\"C:\\Lớp học\\\\\" x";
+    QTest::newRow("quotes") << QStringList{"a \"b\""} << "\"a \\\"b\\\"\"";
+    QTest::newRow("backslashes before a quote") << QStringList{"a\\\\\"b"} << "\"a\\\\\\\\\\\"b\"";
+    QTest::newRow("empty") << QStringList{"", "x"} << "\"\" x";
+    QTest::newRow("tab") << QStringList{"a\tb"} << "\"a\tb\"";
+}
+
+void ClassFolderTest::windowsCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, commandLine);
+    QCOMPARE(Shortcut::windowsCommandLine(arguments), commandLine);
 }
 
 QTEST_GUILESS_MAIN(ClassFolderTest)

@@ -9,6 +9,7 @@
 #include "fitdialog.h"
 #include "picturefile.h"
 #include "picturefit.h"
+#include "shortcut.h"
 #include "teacherlanguage.h"
 #include "testkit.h"
 
@@ -202,6 +203,8 @@ private Q_SLOTS:
     void commandLineMistakes_data();
     void commandLineMistakes();
     void readOnlyFolder();
+    void elevated_data();
+    void elevated();
     void notReady();
     void window();
     void startPage();
@@ -444,6 +447,11 @@ void ClassFolderToolTest::commandLineMistakes_data()
                 << arguments << QStringLiteral("lệnh %1 được cho sai tham số").arg(name);
         }
     }
+    // Each option with its own command only.
+    QTest::newRow("--all-users with check") << QStringList{"check", "WORK", "--all-users"}
+                                            << QStringLiteral("--all-users chỉ dùng với lệnh shortcut");
+    QTest::newRow("--inside with shortcut") << QStringList{"shortcut", "--inside", "WORK"}
+                                            << QStringLiteral("--inside và --background chỉ dùng với lệnh picture");
 }
 
 void ClassFolderToolTest::commandLineMistakes()
@@ -463,7 +471,8 @@ void ClassFolderToolTest::commandLineMistakes()
 }
 
 // A folder that the teacher's account may read but not write: nothing is
-// changed and the message says why.
+// changed and the message says why. The same for the shortcut of every
+// account, which only root may write.
 void ClassFolderToolTest::readOnlyFolder()
 {
 #ifdef Q_OS_WIN
@@ -491,17 +500,73 @@ void ClassFolderToolTest::readOnlyFolder()
         prefix = {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                   QStringLiteral("--clear-groups")};
     }
+    // Nor may it write the applications menu of every account.
+    const QString everyAccount = QStringLiteral("/usr/local/share/applications/")
+        + Shortcut::desktopEntryName(QDir(folder));
     const auto before = snapshot(folder);
-    for (const QStringList &arguments : {QStringList{"picture", folder, "img.bmp", picture},
-                                         QStringList{"hero", folder, "An", "trai", "3"},
-                                         QStringList{"original", folder, "img.bmp"}}) {
+    const QString readOnly = QStringLiteral("Không ghi được vào thư mục");
+    const std::pair<QStringList, QString> refused[] = {
+        {{"picture", folder, "img.bmp", picture}, readOnly},
+        {{"hero", folder, "An", "trai", "3"}, readOnly},
+        {{"original", folder, "img.bmp"}, readOnly},
+        {{"shortcut", "--all-users", folder},
+         QStringLiteral("Chỉ root mới được đặt lối tắt vào menu ứng dụng của mọi tài khoản.")},
+    };
+    for (const auto &[arguments, message] : refused) {
         const Run run = runTool(QStringList{QStringLiteral("--game"), game.path()} + arguments, QDir::tempPath(),
                                 QStringLiteral("C.UTF-8"), prefix);
-        EXPECT_RUN(run, 2, QStringLiteral("Không ghi được vào thư mục"));
+        EXPECT_RUN(run, 2, message);
     }
     QCOMPARE(snapshot(folder), before);
+    QVERIFY(!QFileInfo::exists(everyAccount));
     for (const QString &path : {folder + QStringLiteral("/img"), folder + QStringLiteral("/data"), work.path()})
         QFile::setPermissions(path, readable);
+#endif
+}
+
+void ClassFolderToolTest::elevated_data()
+{
+    QTest::addColumn<bool>("classFolder");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("a class folder") << true << int(CommandLine::Ready);
+    // It runs with the administrator's right: what it is given is checked
+    // as any command line is.
+    QTest::newRow("not a class folder") << false << int(CommandLine::Failed);
+}
+
+// Windows' own prompt for the administrator's right, which Wine does not
+// show: "runas" there runs the program as it is, so the tool's arguments
+// are seen to reach it whole, and its status to come back.
+void ClassFolderToolTest::elevated()
+{
+#ifndef Q_OS_WIN
+    QSKIP("pkexec cannot be driven here: tst_classfolder gives it a stand-in");
+#else
+    QFETCH(bool, classFolder);
+    QFETCH(int, status);
+
+    // Spaces, and a backslash before the closing quote.
+    QTemporaryDir top(QDir::tempPath() + QStringLiteral("/Học lập trình XXXXXX"));
+    const QString gameFolder = top.filePath(QStringLiteral("trò chơi"));
+    QVERIFY(QDir().mkpath(gameFolder));
+    layOutGame(gameFolder, QStringLiteral(GAME_ASSETS), "MZ");
+    const GameInstall game = GameInstall::find(gameFolder);
+    QString folder = top.path();
+    if (classFolder)
+        folder = ClassFolder::create(top.path(), QStringLiteral("Lớp 6A"), game).folder().absolutePath();
+    // The build's paths are this computer's, whose root Wine shows as Z:.
+    const QString tool = QStringLiteral(CLASSFOLDER).startsWith(u'/') ? QStringLiteral("Z:" CLASSFOLDER)
+                                                                      : QStringLiteral(CLASSFOLDER);
+
+    int exitStatus = -1;
+    QVERIFY(Shortcut::runElevated({QDir::toNativeSeparators(tool), QStringLiteral("--game"),
+                                   QDir::toNativeSeparators(gameFolder) + u'\\', QStringLiteral("shortcut"),
+                                   QStringLiteral("--all-users"), QDir::toNativeSeparators(folder)},
+                                  &exitStatus));
+    // The tool's own exit status: 0 only when it took the folder whole
+    // and made the shortcuts, which classfolder-wine.sh reads back.
+    QCOMPARE(exitStatus, status);
 #endif
 }
 

@@ -215,8 +215,8 @@
         <translation>Tạo &amp;lối tắt</translation>
     </message>
     <message>
-        <source>Puts a shortcut that starts the game in this class folder on the desktop and in the Start menu.</source>
-        <translation>Đặt lên màn hình nền và vào menu Start một lối tắt mở trò chơi với thư mục lớp này.</translation>
+        <source>Puts a shortcut that starts the game in this class folder where every account finds it, asking for the administrator's right.</source>
+        <translation>Đặt lối tắt mở trò chơi với thư mục lớp này vào nơi mọi tài khoản đều thấy, sau khi xin quyền quản trị.</translation>
     </message>
     <message>
         <source>Class folder: %1</source>
@@ -265,14 +265,6 @@
     <message>
         <source>Cannot start the game %1.</source>
         <translation>Không mở được trò chơi %1.</translation>
-    </message>
-    <message>
-        <source>Pupils start the game of this class with the shortcut "%1":
-
-%2</source>
-        <translation>Học sinh mở trò chơi của lớp này bằng lối tắt "%1":
-
-%2</translation>
     </message>
     <message>
         <source>Show the fol&amp;der</source>
@@ -326,6 +318,10 @@
         <translation>--inside và --background chỉ dùng với lệnh picture</translation>
     </message>
     <message>
+        <source>--all-users goes with the command shortcut</source>
+        <translation>--all-users chỉ dùng với lệnh shortcut</translation>
+    </message>
+    <message>
         <source>Made the class folder %1.</source>
         <translation>Đã tạo thư mục lớp %1.</translation>
     </message>
@@ -376,6 +372,10 @@ the game's own pictures and hero</source>
         <translation>[--inside] [--background MÀU]</translation>
     </message>
     <message>
+        <source>[--all-users]</source>
+        <translation>[--all-users]</translation>
+    </message>
+    <message>
         <source>fit PICTURE (PNG, JPEG, BMP, GIF) to the size of
 the game's FILE (img.bmp, dienthoai.png, ...) and
 write it as that file: filled and cut, centred;
@@ -414,8 +414,12 @@ từ 0 đến %1</translation>
         <translation>kiểm tra mọi tệp mà trò chơi đọc</translation>
     </message>
     <message>
-        <source>make the shortcuts that start the game in FOLDER</source>
-        <translation>tạo lối tắt mở trò chơi với THƯ-MỤC</translation>
+        <source>make the shortcuts that start the game in FOLDER,
+for this account; with --all-users for every
+account, which only an administrator (root) may</source>
+        <translation>tạo lối tắt mở trò chơi với THƯ-MỤC, cho tài
+khoản này; với --all-users cho mọi tài khoản,
+việc chỉ quản trị viên (root) được làm</translation>
     </message>
     <message>
         <source>Usage: %1 [--lang en|vi] [--game FOLDER] [COMMAND ...]
@@ -725,6 +729,42 @@ nhưng còn tệp cần sửa, 2 khi chưa có gì bị thay đổi (dòng lện
     <message>
         <source>Cannot make the folder %1.</source>
         <translation>Không tạo được thư mục %1.</translation>
+    </message>
+    <message>
+        <source>Windows did not say where the shortcut goes.</source>
+        <translation>Windows không cho biết nơi đặt lối tắt.</translation>
+    </message>
+    <message>
+        <source>%1 Only an administrator may put the shortcut on the desktop of every account.</source>
+        <translation>%1 Chỉ quản trị viên mới được đặt lối tắt lên màn hình nền của mọi tài khoản.</translation>
+    </message>
+    <message>
+        <source>%1 Only root may put the shortcut in the applications menu of every account.</source>
+        <translation>%1 Chỉ root mới được đặt lối tắt vào menu ứng dụng của mọi tài khoản.</translation>
+    </message>
+    <message>
+        <source>Made the shortcut "%1" on the desktop of every account and in the Start menu.</source>
+        <translation>Đã tạo lối tắt "%1" trên màn hình nền của mọi tài khoản và trong menu Start.</translation>
+    </message>
+    <message>
+        <source>Made "%1" in the applications menu of every account.</source>
+        <translation>Đã tạo "%1" trong menu ứng dụng của mọi tài khoản.</translation>
+    </message>
+    <message>
+        <source>Pupils start the game of this class with the shortcut "%1", on the desktop of every account and in the Start menu.</source>
+        <translation>Học sinh mở trò chơi của lớp này bằng lối tắt "%1" trên màn hình nền của mọi tài khoản và trong menu Start.</translation>
+    </message>
+    <message>
+        <source>Pupils start the game of this class with "%1", in the applications menu of every account.</source>
+        <translation>Học sinh mở trò chơi của lớp này bằng "%1" trong menu ứng dụng của mọi tài khoản.</translation>
+    </message>
+    <message>
+        <source>Only this account sees the shortcut "%1", on its desktop and in its Start menu: pupils who log in with their own accounts do not. Putting it on the desktop of every account needs the administrator's right, which was not given.</source>
+        <translation>Chỉ tài khoản này thấy lối tắt "%1", trên màn hình nền và trong menu Start của nó: học sinh đăng nhập bằng tài khoản riêng sẽ không thấy. Muốn đặt lối tắt lên màn hình nền của mọi tài khoản cần quyền quản trị, nhưng quyền đó không được cấp.</translation>
+    </message>
+    <message>
+        <source>Only this account sees "%1", in its applications menu: pupils who log in with their own accounts do not. Putting it in the menu of every account needs the administrator's right, which was not given; a lab administrator can copy %2 into %3.</source>
+        <translation>Chỉ tài khoản này thấy "%1", trong menu ứng dụng của nó: học sinh đăng nhập bằng tài khoản riêng sẽ không thấy. Muốn đặt vào menu của mọi tài khoản cần quyền quản trị, nhưng quyền đó không được cấp; quản trị viên phòng máy có thể chép %2 vào %3.</translation>
     </message>
 </context>
 <context>

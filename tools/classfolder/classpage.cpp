@@ -73,8 +73,8 @@ ClassPage::ClassPage(const GameInstall &game, Attempt attempt, QWidget *parent)
     auto *playButton = new QPushButton(tr("&Try the game"));
     playButton->setToolTip(tr("Starts the game in this class folder, as a pupil's shortcut does."));
     auto *shortcutButton = new QPushButton(tr("Make the &shortcuts"));
-    shortcutButton->setToolTip(tr("Puts a shortcut that starts the game in this class folder on the desktop and "
-                                  "in the Start menu."));
+    shortcutButton->setToolTip(tr("Puts a shortcut that starts the game in this class folder where every account "
+                                  "finds it, asking for the administrator's right."));
     auto *footer = new QHBoxLayout;
     footer->addWidget(playButton);
     footer->addWidget(shortcutButton);
@@ -226,14 +226,9 @@ void ClassPage::makeShortcuts()
 {
     if (!folder)
         return;
-    QStringList made;
-    if (!attempt([&] { made = Shortcut::make(folder->folder(), game); }))
-        return;
-    for (QString &path : made)
-        path = QDir::toNativeSeparators(path);
-    QMessageBox::information(this, Shortcut::title(folder->folder()),
-                             tr("Pupils start the game of this class with the shortcut \"%1\":\n\n%2")
-                                 .arg(Shortcut::title(folder->folder()), made.join(u'\n')));
+    QString message;
+    if (attempt([&] { message = Shortcut::make(folder->folder(), game).message; }))
+        QMessageBox::information(this, Shortcut::title(folder->folder()), message);
 }
 
 void ClassPage::watch()

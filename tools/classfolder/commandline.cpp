@@ -21,6 +21,7 @@ struct CommandLine::Call
     QStringList operands;
     bool inside;
     QColor background;
+    bool allUsers;
     const GameInstall &game;
     QTextStream &out;
 };
@@ -136,8 +137,13 @@ int check(const Call &call)
 int shortcut(const Call &call)
 {
     const ClassFolder folder = openFolder(call);
-    for (const QString &path : Shortcut::make(folder.folder(), call.game))
-        call.out << CommandLine::tr("Made the shortcut %1.").arg(shown(path)) << "\n";
+    if (call.allUsers) {
+        Shortcut::makeForEveryAccount(folder.folder(), call.game);
+        call.out << Shortcut::madeForEveryAccount(folder.folder()) << "\n";
+    } else {
+        for (const QString &path : Shortcut::makeForThisAccount(folder.folder(), call.game))
+            call.out << CommandLine::tr("Made the shortcut %1.").arg(shown(path)) << "\n";
+    }
     return finish(folder, call.out);
 }
 
@@ -166,8 +172,13 @@ const CommandLine::Command table[] = {
      }},
     {QLatin1String("check"), QT_TRANSLATE_NOOP("CommandLine", "FOLDER"), nullptr, check,
      [] { return CommandLine::tr("check every file the game reads"); }},
-    {QLatin1String("shortcut"), QT_TRANSLATE_NOOP("CommandLine", "FOLDER"), nullptr, shortcut,
-     [] { return CommandLine::tr("make the shortcuts that start the game in FOLDER"); }},
+    {QLatin1String("shortcut"), QT_TRANSLATE_NOOP("CommandLine", "FOLDER"), QT_TRANSLATE_NOOP("CommandLine", "[--all-users]"),
+     shortcut,
+     [] {
+         return CommandLine::tr("make the shortcuts that start the game in FOLDER,\n"
+                                "for this account; with --all-users for every\n"
+                                "account, which only an administrator (root) may");
+     }},
 };
 
 const CommandLine::Command *commandNamed(const QString &name)
@@ -254,6 +265,7 @@ int CommandLine::run(const QStringList &arguments, QTextStream &out, QTextStream
     QStringList operands;
     bool inside = false;
     QColor background = Qt::black;
+    bool allUsers = false;
     for (qsizetype i = 0; i < rest.size(); ++i) {
         const QString argument = rest.at(i);
         if (argument == u"-h" || argument == u"--help") {
@@ -266,6 +278,8 @@ int CommandLine::run(const QStringList &arguments, QTextStream &out, QTextStream
         }
         if (argument == u"--inside") {
             inside = true;
+        } else if (argument == u"--all-users") {
+            allUsers = true;
         } else if (argument == u"--background" || argument.startsWith(u"--background=")) {
             const QString colour = argument.contains(u'=') ? argument.section(u'=', 1)
                                                             : (i + 1 < rest.size() ? rest.at(++i) : QString());
@@ -288,12 +302,14 @@ int CommandLine::run(const QStringList &arguments, QTextStream &out, QTextStream
         return wrong(tr("no command"));
     if (operands.size() != command->operandCount())
         return wrong(tr("wrong arguments for %1").arg(command->name));
-    if ((inside || background != QColor(Qt::black)) && !command->options)
+    if ((inside || background != QColor(Qt::black)) && command->run != picture)
         return wrong(tr("--inside and --background go with the command picture"));
+    if (allUsers && command->run != shortcut)
+        return wrong(tr("--all-users goes with the command shortcut"));
 
     const GameInstall game = GameInstall::find(gameFolder);
     try {
-        return command->run({operands, inside, background, game, out});
+        return command->run({operands, inside, background, allUsers, game, out});
     } catch (const Mistake &found) {
         return wrong(found.message);
     } catch (...) {

@@ -24,7 +24,7 @@ class CommandLine
 public:
     enum Status { Ready = 0, NotReady = 1, Failed = 2 };
 
-    // What a command is given: its operands, the options of picture, the
+    // What a command is given: its operands, its options, the
     // game and where to write what was done.
     struct Call;
 

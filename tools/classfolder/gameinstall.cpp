@@ -46,7 +46,8 @@ GameInstall GameInstall::find(const QString &folder)
     GameInstall game;
     const QDir here(QCoreApplication::applicationDirPath());
     if (!folder.isEmpty()) {
-        game.filesFolder = QDir(QFileInfo(folder).absoluteFilePath());
+        game.given = QFileInfo(folder).absoluteFilePath();
+        game.filesFolder = QDir(game.given);
         game.programPath = game.filesFolder.absoluteFilePath(gameProgram);
     } else {
 #ifdef Q_OS_WIN

@@ -21,6 +21,8 @@ public:
     // img and data together, as the Windows zip does.
     static GameInstall find(const QString &folder = QString());
 
+    // The folder given to find(), absolute, or empty for the installed game.
+    QString givenFolder() const { return given; }
     // Why the game cannot be used, or empty.
     QString problem() const { return why; }
     // What a shortcut starts, in the class folder: the game's program, or
@@ -37,6 +39,7 @@ public:
     bool protects(const QString &path) const;
 
 private:
+    QString given;
     QString programPath;
     QDir filesFolder;
     QStringList protectedFolders;

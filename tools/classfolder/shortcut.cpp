@@ -2,16 +2,22 @@
 #include "shortcut.h"
 
 #include "classfoldererror.h"
+#include "commandline.h"
 #include "safefile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 
 #ifdef Q_OS_WIN
+#include <QGuiApplication>
+#include <QWindow>
+
 #include <windows.h>
 #include <knownfolders.h>
+#include <shellapi.h>
 #include <shlobj.h>
 #endif
 
@@ -58,25 +64,35 @@ void saveLink(const QString &temporary, const QDir &classFolder, const GameInsta
         throw ClassFolderError(Shortcut::tr("Windows could not write the shortcut %1.").arg(shown(temporary)));
 }
 
-// The first of the folders where the shortcut can be written.
-QString saveInFirst(const QStringList &folders, const QDir &classFolder, const GameInstall &game)
+QString saveIn(const QString &folder, const QDir &classFolder, const GameInstall &game)
 {
+    if (folder.isEmpty())
+        throw ClassFolderError(Shortcut::tr("Windows did not say where the shortcut goes."));
     const QString title = Shortcut::title(classFolder);
-    QString failure;
-    for (const QString &folder : folders) {
-        if (folder.isEmpty())
-            continue;
-        const QString path = QDir(folder).filePath(title + QStringLiteral(".lnk"));
-        try {
-            SafeFile::replace(
-                path, [&](const QString &temporary) { saveLink(temporary, classFolder, game, title); }, {});
-            return path;
-        } catch (const ClassFolderError &error) {
-            failure = error.message();
-        }
-    }
-    throw ClassFolderError(failure);
+    const QString path = QDir(folder).filePath(title + QStringLiteral(".lnk"));
+    SafeFile::replace(path, [&](const QString &temporary) { saveLink(temporary, classFolder, game, title); }, {});
+    return path;
 }
+
+// The shell's objects live while it does.
+class Com
+{
+public:
+    Com()
+        : initialized(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+    {
+    }
+    ~Com()
+    {
+        if (initialized)
+            CoUninitialize();
+    }
+    Com(const Com &) = delete;
+    Com &operator=(const Com &) = delete;
+
+private:
+    bool initialized;
+};
 
 #else
 
@@ -127,6 +143,7 @@ QString plainName(const QString &name)
         plain.chop(1);
     return plain.left(40);
 }
+
 
 void writeEntry(const QString &path, const QByteArray &entry, bool executable)
 {
@@ -186,24 +203,15 @@ QByteArray Shortcut::desktopEntry(const QDir &classFolder, const GameInstall &ga
 #endif
 }
 
-QStringList Shortcut::make(const QDir &classFolder, const GameInstall &game)
+QStringList Shortcut::makeForThisAccount(const QDir &classFolder, const GameInstall &game)
 {
     if (!game.problem().isEmpty())
         throw ClassFolderError(game.problem());
     QStringList made;
 #ifdef Q_OS_WIN
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    struct Uninitialize
-    {
-        bool needed;
-        ~Uninitialize()
-        {
-            if (needed)
-                CoUninitialize();
-        }
-    } uninitialize{SUCCEEDED(com)};
-    made << saveInFirst({knownFolder(FOLDERID_PublicDesktop), knownFolder(FOLDERID_Desktop)}, classFolder, game);
-    made << saveInFirst({knownFolder(FOLDERID_CommonPrograms), knownFolder(FOLDERID_Programs)}, classFolder, game);
+    const Com com;
+    made << saveIn(knownFolder(FOLDERID_Desktop), classFolder, game);
+    made << saveIn(knownFolder(FOLDERID_Programs), classFolder, game);
 #else
     const QByteArray entry = desktopEntry(classFolder, game);
     const QString name = desktopEntryName(classFolder);
@@ -221,4 +229,178 @@ QStringList Shortcut::make(const QDir &classFolder, const GameInstall &game)
     }
 #endif
     return made;
+}
+
+QStringList Shortcut::makeForEveryAccount(const QDir &classFolder, const GameInstall &game, const System &system)
+{
+    if (!game.problem().isEmpty())
+        throw ClassFolderError(game.problem());
+    QStringList made;
+    try {
+#ifdef Q_OS_WIN
+        Q_UNUSED(system)
+        const Com com;
+        for (REFKNOWNFOLDERID folder : {FOLDERID_PublicDesktop, FOLDERID_CommonPrograms})
+            made << saveIn(knownFolder(folder), classFolder, game);
+#else
+        if (!QDir().mkpath(system.applications))
+            throw ClassFolderError(tr("Cannot make the folder %1.").arg(shown(system.applications)));
+        const QString path = QDir(system.applications).filePath(desktopEntryName(classFolder));
+        writeEntry(path, desktopEntry(classFolder, game), false);
+        made << path;
+#endif
+    } catch (const ClassFolderError &error) {
+        for (const QString &path : std::as_const(made))
+            QFile::remove(path);
+#ifdef Q_OS_WIN
+        throw ClassFolderError(tr("%1 Only an administrator may put the shortcut on the desktop of every account.")
+                                   .arg(error.message()));
+#else
+        throw ClassFolderError(tr("%1 Only root may put the shortcut in the applications menu of every account.")
+                                   .arg(error.message()));
+#endif
+    }
+    return made;
+}
+
+QString Shortcut::madeForEveryAccount(const QDir &classFolder)
+{
+#ifdef Q_OS_WIN
+    return tr("Made the shortcut \"%1\" on the desktop of every account and in the Start menu.").arg(title(classFolder));
+#else
+    return tr("Made \"%1\" in the applications menu of every account.").arg(title(classFolder));
+#endif
+}
+
+Shortcut::Made Shortcut::make(const QDir &classFolder, const GameInstall &game, const System &system)
+{
+    // No prompt for what cannot be made.
+    if (!game.problem().isEmpty())
+        throw ClassFolderError(game.problem());
+    const QString name = title(classFolder);
+    Made made{true, {}, QString()};
+#ifdef Q_OS_WIN
+    made.message = tr("Pupils start the game of this class with the shortcut \"%1\", on the desktop of every account "
+                      "and in the Start menu.")
+                       .arg(name);
+#else
+    made.message = tr("Pupils start the game of this class with \"%1\", in the applications menu of every account.")
+                       .arg(name);
+#endif
+    // An administrator needs no prompt.
+    try {
+        made.paths = makeForEveryAccount(classFolder, game, system);
+        return made;
+    } catch (const ClassFolderError &) {
+    }
+    int status = CommandLine::Failed;
+    if (runElevated(elevatedCommand(classFolder, game, system), &status)
+        && (status == CommandLine::Ready || status == CommandLine::NotReady))
+        return made;
+
+    made.everyAccount = false;
+    made.paths = makeForThisAccount(classFolder, game);
+#ifdef Q_OS_WIN
+    made.message = tr("Only this account sees the shortcut \"%1\", on its desktop and in its Start menu: pupils who "
+                      "log in with their own accounts do not. Putting it on the desktop of every account needs the "
+                      "administrator's right, which was not given.")
+                       .arg(name);
+#else
+    made.message = tr("Only this account sees \"%1\", in its applications menu: pupils who log in with their own "
+                      "accounts do not. Putting it in the menu of every account needs the administrator's right, "
+                      "which was not given; a lab administrator can copy %2 into %3.")
+                       .arg(name, made.paths.first(), system.applications);
+#endif
+    return made;
+}
+
+#ifdef Q_OS_WIN
+bool Shortcut::runElevated(const QStringList &command, int *status)
+{
+    const std::wstring file = QDir::toNativeSeparators(command.first()).toStdWString();
+    const std::wstring parameters = Shortcut::windowsCommandLine(command.mid(1)).toStdWString();
+    SHELLEXECUTEINFOW info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC;
+    if (QWindow *window = QGuiApplication::focusWindow())
+        info.hwnd = reinterpret_cast<HWND>(window->winId());
+    info.lpVerb = L"runas";
+    info.lpFile = file.c_str();
+    info.lpParameters = parameters.c_str();
+    info.nShow = SW_HIDE;
+    // A refused prompt fails with ERROR_CANCELLED.
+    if (!ShellExecuteExW(&info) || !info.hProcess)
+        return false;
+    // The window still paints while the program runs.
+    while (WaitForSingleObject(info.hProcess, 50) == WAIT_TIMEOUT)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    DWORD code = DWORD(CommandLine::Failed);
+    const bool known = GetExitCodeProcess(info.hProcess, &code);
+    CloseHandle(info.hProcess);
+    *status = known ? int(code) : CommandLine::Failed;
+    return known;
+}
+#else
+bool Shortcut::runElevated(const QStringList &command, int *status)
+{
+    if (!QFileInfo(command.first()).isExecutable())
+        return false;
+    QProcess child;
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start(command.first(), command.mid(1));
+    if (!child.waitForStarted())
+        return false;
+    // The window still paints while the prompt is shown.
+    while (child.state() != QProcess::NotRunning) {
+        child.waitForFinished(50);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    *status = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : int(CommandLine::Failed);
+    return true;
+}
+#endif
+
+QStringList Shortcut::elevatedCommand(const QDir &classFolder, const GameInstall &game, const System &system)
+{
+    QStringList command;
+#ifdef Q_OS_WIN
+    Q_UNUSED(system)
+#else
+    // Asked in a terminal the window was started from, nobody would see
+    // the question: without the desktop's own prompt it is refused.
+    command << system.pkexec << QStringLiteral("--disable-internal-agent");
+#endif
+    command << shown(QCoreApplication::applicationFilePath());
+    if (!game.givenFolder().isEmpty())
+        command << QStringLiteral("--game") << shown(game.givenFolder());
+    return command << QStringLiteral("shortcut") << QStringLiteral("--all-users") << shown(classFolder.absolutePath());
+}
+
+QString Shortcut::windowsCommandLine(const QStringList &arguments)
+{
+    QStringList quoted;
+    for (const QString &argument : arguments) {
+        const bool plain = !argument.isEmpty() && std::none_of(argument.cbegin(), argument.cend(), [](QChar c) {
+            return c == u'"' || c == u' ' || c == u'\t' || c == u'\n' || c == u'\v';
+        });
+        if (plain) {
+            quoted << argument;
+            continue;
+        }
+        // Backslashes are doubled only before a quote, the argument's own
+        // or the closing one.
+        QString text = QStringLiteral("\"");
+        qsizetype backslashes = 0;
+        for (const QChar c : argument) {
+            if (c == u'\\') {
+                ++backslashes;
+                continue;
+            }
+            text += QString(c == u'"' ? 2 * backslashes + 1 : backslashes, u'\\') + c;
+            backslashes = 0;
+        }
+        quoted << text + QString(2 * backslashes, u'\\') + u'"';
+    }
+    return quoted.join(u' ');
 }

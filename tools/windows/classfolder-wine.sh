@@ -6,9 +6,10 @@
 #  - a command prompt runs hoclaptrinh-lop.com when hoclaptrinh-lop is typed;
 #  - from the command line it makes a class folder in Public Documents, puts
 #    a teacher's phone photo in as the title screen and writes the hero;
-#  - it makes the shortcuts, on the desktop of every user and in the Start
-#    menu, which read back as Explorer reads them: the game, started in the
-#    class folder, with the game's icon;
+#  - it makes the shortcuts, the teacher's own and, with --all-users, on the
+#    desktop of every account and in the Start menu, which read back as
+#    Explorer reads them: the game, started in the class folder, with the
+#    game's icon;
 #  - the game started as the shortcut starts it shows the class's picture.
 #   classfolder-wine.sh STAGE WINDOWPROBE.exe LINKPROBE.exe GAMELAYOUT.exe SHOTS-DIR
 set -euo pipefail
@@ -59,19 +60,44 @@ output=$(tool hero "$folder" "Lê Thu Hà" gai 12) || fail "hero: $output"
     || fail "the hero file holds: $(od -c "$unix_folder/data/nv.kimobaravu")"
 echo "ok: the command line made the class folder $folder, with the photo as its title screen and the hero"
 
-output=$(tool shortcut "$folder") || fail "shortcut: $output"
-mapfile -t links < <(sed -n 's/^Made the shortcut \(.*\)\.$/\1/p' <<<"$output")
-[ "${#links[@]}" = 2 ] || fail "shortcut made ${#links[@]} shortcuts: $output"
-[ "${links[0]}" = 'C:\users\Public\Desktop\Học lập trình — Lớp 6A.lnk' ] \
-    || fail "the desktop shortcut is ${links[0]}"
-[ "${links[1]}" = 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Học lập trình — Lớp 6A.lnk' ] \
-    || fail "the Start-menu shortcut is ${links[1]}"
-for link in "${links[@]}"; do
+# Each shortcut starts the game in the class folder, with its icon.
+read_back() {
+    local link=$1 read_back
     read_back=$(LC_ALL=C.UTF-8 wine "$linkprobe" "$link" | tr -d '\r') || fail "Windows cannot read $link"
     [ "$read_back" = "$game\\hoclaptrinh.exe"$'\n'"$folder"$'\n'"$game\\hoclaptrinh.exe,0" ] \
         || fail "the shortcut $link is: $read_back"
+}
+unix_path() { LC_ALL=C.UTF-8 wine winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+name='Học lập trình — Lớp 6A.lnk'
+
+# Without --all-users, the teacher's own; taken away again, since Wine may
+# share that desktop with this computer's account.
+output=$(tool shortcut "$folder") || fail "shortcut: $output"
+mapfile -t links < <(sed -n 's/^Made the shortcut \(.*\)\.$/\1/p' <<<"$output")
+[ "${#links[@]}" = 2 ] || fail "shortcut made ${#links[@]} shortcuts: $output"
+[[ "${links[0]}" == "C:\\users\\"*"\\Desktop\\$name" && "${links[0]}" != *"\\Public\\"* ]] \
+    || fail "the teacher's desktop shortcut is ${links[0]}"
+[[ "${links[1]}" == "C:\\users\\"*"\\Start Menu\\Programs\\$name" ]] || fail "the teacher's Start-menu shortcut is ${links[1]}"
+for link in "${links[@]}"; do
+    read_back "$link"
+    rm "$(unix_path "$link")"
 done
-echo "ok: the shortcuts on the desktop of every user and in the Start menu start the game in the class folder, with its icon"
+echo "ok: the shortcuts of the teacher's own account start the game in the class folder, with its icon"
+
+# With --all-users, where every account finds them, as the window makes
+# them with the administrator's right; said in words, not as paths.
+links=("C:\\users\\Public\\Desktop\\$name" "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\$name")
+for link in "${links[@]}"; do
+    [ ! -e "$(unix_path "$link")" ] || fail "$link was made without --all-users"
+done
+output=$(tool shortcut --all-users "$folder") || fail "shortcut --all-users: $output"
+grep -qx 'Made the shortcut "Học lập trình — Lớp 6A" on the desktop of every account and in the Start menu.' \
+    <<<"$output" || fail "shortcut --all-users said: $output"
+! grep -q 'C:' <<<"$output" || fail "shortcut --all-users gave a path: $output"
+for link in "${links[@]}"; do
+    read_back "$link"
+done
+echo "ok: the shortcuts on the desktop of every account and in the Start menu start the game in the class folder, with its icon"
 
 # The game started from the shortcut shows the class's title picture: the
 # picture the tool wrote, from the client area's top, which lies a row
