@@ -541,8 +541,8 @@ void AssetCheckTest::commandLine_data()
 
     const QStringList usage{R"(^Usage: hoclaptrinh-assetcheck \[--lang en\|vi\] \[FOLDER\]$)",
                             R"(^  -h, --help    show this help and exit$)", R"(^Exit status: 0 when)"};
-    const QStringList cachDung{R"(^Cách dùng: hoclaptrinh-assetcheck \[--lang en\|vi\] \[THƯ_MỤC\]$)",
-                               R"(^  -h, --help    hiện phần hướng dẫn này rồi thoát$)"};
+    const QStringList cachDung{R"(^Cách dùng: hoclaptrinh-assetcheck \[--lang en\|vi\] \[THƯ-MỤC\]$)",
+                               R"(^  -h, --help    hiện hướng dẫn này rồi thoát$)"};
     QTest::newRow("--help") << QStringList{"--help"} << true << 0 << usage << QStringList{};
     QTest::newRow("-h") << QStringList{"-h"} << true << 0 << usage << QStringList{};
     QTest::newRow("--help after a folder") << QStringList{".", "--help"} << true << 0 << usage << QStringList{};

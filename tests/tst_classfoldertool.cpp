@@ -635,7 +635,7 @@ void ClassFolderToolTest::window()
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("img\\img.bmp"));
     const QSize title = ClassFolder::gameFile(QStringLiteral("img.bmp")).size;
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("%1 × %2").arg(title.width()).arg(title.height()));
-    QCOMPARE(table->item(7, 0)->text(), QStringLiteral("Nút Chơi game, khi chuột chỉ vào"));
+    QCOMPARE(table->item(7, 0)->text(), QStringLiteral("Nút Chơi game, khi đưa chuột lên"));
 
     // The phone screen's picture, replaced by a square one shown whole.
     int row = -1;

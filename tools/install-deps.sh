@@ -21,7 +21,7 @@ for option in "$@"; do
 done
 if $tests; then
     packages+=(xvfb x11-utils clang libclang-rt-dev desktop-file-utils lintian appstream dpkg-dev make file imagemagick
-               qemu-user dbus-daemon at-spi2-core python3-pyatspi openbox shellcheck git debootstrap)
+               qemu-user dbus-daemon at-spi2-core python3-pyatspi openbox shellcheck git debootstrap fp-compiler)
 fi
 if $windows; then
     packages+=(qt6-base-dev-tools dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64

@@ -2,12 +2,14 @@
 #include "lessonart.h"
 #include "artkit.h"
 #include "heroart.h"
+#include "lessonprogram.h"
 #include "palette.h"
 #include "tbai2.h"
 
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <iterator>
 #include <random>
 
 using Face = ArtKit::Face;
@@ -71,22 +73,23 @@ void programBoard(QPainter &p)
     const QFont code = ArtKit::font(Face::Mono, 24);
     const QFont numbers = ArtKit::font(Face::Mono, 18);
     const QFont note = ArtKit::font(Face::Sans, 17);
-    struct Line { QString code; QString note; QColor colour; };
-    const Line lines[] = {
-        {QStringLiteral("program ChaoBan;"), QStringLiteral("tên chương trình"), yellow},
-        {QStringLiteral("begin"), QStringLiteral("bắt đầu"), pink},
-        {QStringLiteral("   writeln('Xin chào!');"), QStringLiteral("in ra màn hình"), blue},
-        {QStringLiteral("end."), QStringLiteral("kết thúc, nhớ dấu chấm"), green},
+    struct Note { QString text; QColor colour; };
+    const Note notes[] = {
+        {QStringLiteral("tên chương trình"), yellow},
+        {QStringLiteral("bắt đầu"), pink},
+        {QStringLiteral("in ra màn hình"), blue},
+        {QStringLiteral("kết thúc, nhớ dấu chấm"), green},
     };
-    for (int i = 0; i < 4; ++i) {
+    static_assert(std::size(notes) == LessonProgram::lines.size());
+    for (int i = 0; i < int(std::size(notes)); ++i) {
         const qreal baseline = 212 + i * 44;
         p.setFont(numbers);
         p.setPen(QColor(236, 240, 228, 110));
         p.drawText(QPointF(60, baseline), QString::number(i + 1));
-        const qreal end = ArtKit::pascalLine(p, {96, baseline}, lines[i].code, code);
-        chalkArrow(p, {end + 14, baseline - 8}, {494, baseline - 8}, lines[i].colour);
+        const qreal end = ArtKit::pascalLine(p, {96, baseline}, QStringView(LessonProgram::lines[i]).toString(), code);
+        chalkArrow(p, {end + 14, baseline - 8}, {494, baseline - 8}, notes[i].colour);
         ArtKit::chalkText(p, QRectF(504, baseline - 22, 220, 28), Qt::AlignLeft | Qt::AlignVCenter,
-                          lines[i].note, note, lines[i].colour);
+                          notes[i].text, note, notes[i].colour);
     }
 }
 
@@ -111,11 +114,11 @@ void runResult(QPainter &p)
     }
     p.setFont(ArtKit::font(Face::Mono, 24));
     p.setPen(QColor(220, 255, 220));
-    p.drawText(QPointF(console.left() + 18, console.top() + 66), QStringLiteral("Xin chào!"));
+    p.drawText(QPointF(console.left() + 18, console.top() + 66), QStringView(LessonProgram::output).toString());
     p.fillRect(QRectF(console.left() + 18, console.top() + 78, 14, 22), QColor(220, 255, 220, 200));
 
     ArtKit::chalkText(p, QRectF(450, 428, 262, 116), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                      QStringLiteral("Các câu lệnh cách nhau bằng dấu chấm phẩy ( ; )"),
+                      QStringLiteral("Các câu lệnh cách nhau bằng dấu chấm phẩy ( ; ). Trước end, dấu ; có thể bỏ."),
                       ArtKit::font(Face::Sans, 19), yellow);
 }
 

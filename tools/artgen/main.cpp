@@ -6,6 +6,7 @@
 #include "heroart.h"
 #include "iconart.h"
 #include "lessonart.h"
+#include "lessonprogram.h"
 #include "menuart.h"
 #include "phoneart.h"
 #include "screenart.h"
@@ -203,12 +204,24 @@ int main(int argc, char *argv[])
             std::printf("%s\n", qPrintable(line));
         return 0;
     }
+    if (args.size() == 2 && args.at(1) == QLatin1String("--lesson-program")) {
+        for (std::u16string_view line : LessonProgram::lines)
+            std::printf("%s\n", QStringView(line).toUtf8().constData());
+        return 0;
+    }
+    if (args.size() == 2 && args.at(1) == QLatin1String("--lesson-output")) {
+        std::printf("%s\n", QStringView(LessonProgram::output).toUtf8().constData());
+        return 0;
+    }
     if (args.size() != 2) {
         std::fprintf(stderr, "usage: artgen FOLDER\n"
                              "       artgen --stack\n"
+                             "       artgen --lesson-program | --lesson-output\n"
                              "Draws every picture of the game into FOLDER/resources and FOLDER/assets:\n"
                              "the game's source folder, or any other to compare with it. With --stack,\n"
-                             "prints the Qt version and the fonts that the drawing depends on.\n");
+                             "prints the Qt version and the fonts that the drawing depends on; with\n"
+                             "--lesson-program and --lesson-output, the program that the lesson's\n"
+                             "picture shows and what its console box says the program prints.\n");
         return 2;
     }
     const QString folder = args.at(1);

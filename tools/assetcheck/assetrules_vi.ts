@@ -184,9 +184,9 @@ Exit status: 0 when the game can use every file (warnings included), 1 when
 a file is missing or has an error, 2 when the command line or the folder is
 wrong.
 </source>
-        <translation>Cách dùng: %1 [--lang en|vi] [THƯ_MỤC]
+        <translation>Cách dùng: %1 [--lang en|vi] [THƯ-MỤC]
 
-Kiểm tra xem THƯ_MỤC (mặc định là thư mục hiện tại) có đủ mọi tệp mà trò
+Kiểm tra xem THƯ-MỤC (mặc định là thư mục hiện tại) có đủ mọi tệp mà trò
 chơi Học lập trình cần đọc hay không, và trò chơi có dùng được các tệp đó
 không: các ảnh trong img và tệp nhân vật data\nv.kimobaravu. Các tệp được
 đọc đúng như cách trò chơi đọc, mỗi tệp một dòng kết quả.
@@ -194,7 +194,7 @@ không: các ảnh trong img và tệp nhân vật data\nv.kimobaravu. Các tệ
   --lang en|vi  viết bằng tiếng Anh hoặc tiếng Việt; nếu không có thì dùng
                 ngôn ngữ đã chọn trong công cụ thư mục lớp, mặc định tiếng
                 Việt
-  -h, --help    hiện phần hướng dẫn này rồi thoát
+  -h, --help    hiện hướng dẫn này rồi thoát
   --version     cho biết phiên bản rồi thoát
 
 Mã thoát: 0 khi trò chơi dùng được mọi tệp (kể cả khi có cảnh báo), 1 khi
@@ -238,7 +238,7 @@ có tệp bị thiếu hoặc bị lỗi, 2 khi dòng lệnh hoặc thư mục k
     </message>
     <message>
         <source>Chơi game button, under the mouse</source>
-        <translation>Nút Chơi game, khi chuột chỉ vào</translation>
+        <translation>Nút Chơi game, khi đưa chuột lên</translation>
     </message>
     <message>
         <source>bảng xếp hạng button</source>
@@ -246,7 +246,7 @@ có tệp bị thiếu hoặc bị lỗi, 2 khi dòng lệnh hoặc thư mục k
     </message>
     <message>
         <source>bảng xếp hạng button, under the mouse</source>
-        <translation>Nút bảng xếp hạng, khi chuột chỉ vào</translation>
+        <translation>Nút bảng xếp hạng, khi đưa chuột lên</translation>
     </message>
     <message>
         <source>Phone screen, where pupils type their name</source>

@@ -744,7 +744,7 @@ nhưng còn tệp cần sửa, 2 khi chưa có gì bị thay đổi (dòng lện
     </message>
     <message>
         <source>Made the shortcut "%1" on the desktop of every account and in the Start menu.</source>
-        <translation>Đã tạo lối tắt "%1" trên màn hình nền của mọi tài khoản và trong menu Start.</translation>
+        <translation>Đã tạo lối tắt "%1" trên màn hình nền của mọi tài khoản và trong menu Bắt đầu (Start).</translation>
     </message>
     <message>
         <source>Made "%1" in the applications menu of every account.</source>
@@ -752,7 +752,7 @@ nhưng còn tệp cần sửa, 2 khi chưa có gì bị thay đổi (dòng lện
     </message>
     <message>
         <source>Pupils start the game of this class with the shortcut "%1", on the desktop of every account and in the Start menu.</source>
-        <translation>Học sinh mở trò chơi của lớp này bằng lối tắt "%1" trên màn hình nền của mọi tài khoản và trong menu Start.</translation>
+        <translation>Học sinh mở trò chơi của lớp này bằng lối tắt "%1" trên màn hình nền của mọi tài khoản và trong menu Bắt đầu (Start).</translation>
     </message>
     <message>
         <source>Pupils start the game of this class with "%1", in the applications menu of every account.</source>
@@ -760,7 +760,7 @@ nhưng còn tệp cần sửa, 2 khi chưa có gì bị thay đổi (dòng lện
     </message>
     <message>
         <source>Only this account sees the shortcut "%1", on its desktop and in its Start menu: pupils who log in with their own accounts do not. Putting it on the desktop of every account needs the administrator's right, which was not given.</source>
-        <translation>Chỉ tài khoản này thấy lối tắt "%1", trên màn hình nền và trong menu Start của nó: học sinh đăng nhập bằng tài khoản riêng sẽ không thấy. Muốn đặt lối tắt lên màn hình nền của mọi tài khoản cần quyền quản trị, nhưng quyền đó không được cấp.</translation>
+        <translation>Chỉ tài khoản này thấy lối tắt "%1", trên màn hình nền và trong menu Bắt đầu (Start) của nó: học sinh đăng nhập bằng tài khoản riêng sẽ không thấy. Muốn đặt lối tắt lên màn hình nền của mọi tài khoản cần quyền quản trị, nhưng quyền đó không được cấp.</translation>
     </message>
     <message>
         <source>Only this account sees "%1", in its applications menu: pupils who log in with their own accounts do not. Putting it in the menu of every account needs the administrator's right, which was not given; a lab administrator can copy %2 into %3.</source>

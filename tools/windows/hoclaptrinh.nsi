@@ -10,6 +10,10 @@
 # ICON, OUTFILE and includes files.nsh, which installs and removes the
 # pictures and the hero profile one by one.
 Unicode true
+# A 64-bit installer, like the programs it installs: a 32-bit Windows does
+# not start it at all and says so itself. The 32-bit stub would run there
+# and could refuse in Vietnamese, but Debian's 64-bit Wine, where the tests
+# install it, runs no 32-bit program without the i386 Wine packages.
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
@@ -27,11 +31,13 @@ BrandingText "${PRODUCT} ${VERSION}"
 !include MUI2.nsh
 !include LogicLib.nsh
 !include WinVer.nsh
-!include x64.nsh
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_FUNCTION StartGame
+# Unticked: the guide's next step opens the game from the Start menu, and a
+# ticked box would open a second copy beside it.
+!define MUI_FINISHPAGE_RUN_NOTCHECKED
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -48,11 +54,10 @@ VIAddVersionKey /LANG=${LANG_VIETNAMESE} "FileDescription" "Cài đặt ${PRODUC
 VIAddVersionKey /LANG=${LANG_VIETNAMESE} "LegalCopyright" "GNU GPL 3 hoặc mới hơn"
 
 Function .onInit
-    # The programs use functions of Windows 10 version 1703 (build 15063),
-    # in 64 bits: on an older Windows they would not even start.
-    ${IfNot} ${RunningX64}
-    ${OrIfNot} ${AtLeastBuild} 15063
-        MessageBox MB_ICONSTOP "Học lập trình cần Windows 10 bản 64 bit, phiên bản 1703 trở lên (hoặc Windows 11). Máy này chạy một Windows cũ hơn hoặc bản 32 bit, nên trò chơi không chạy được trên máy này và không được cài." /SD IDOK
+    # The programs use functions of Windows 10 version 1703 (build 15063):
+    # on an older Windows they would not even start.
+    ${IfNot} ${AtLeastBuild} 15063
+        MessageBox MB_ICONSTOP "Học lập trình cần Windows 10 bản 64 bit, phiên bản 1703 trở lên (hoặc Windows 11). Máy này chạy một Windows cũ hơn, nên trò chơi không chạy được trên máy này và không được cài." /SD IDOK
         SetErrorLevel 3
         Quit
     ${EndIf}
