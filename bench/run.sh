@@ -30,16 +30,20 @@ echo "figure                                    measured   target    verdict"
 "$bench/launchbench" start-up "$bench/barewindow" "$bench/gamedriver" "$pairs" 2>>"$log"
 
 # On an X display too, when Xvfb is there: connecting to a display is part
-# of every program's start-up.
-if command -v Xvfb >/dev/null; then
+# of every program's start-up. With a session bus, as every desktop session
+# has: without one, the first question to the screen-reader bridge makes
+# D-Bus start a bus of its own for the X display (a fork of dbus-launch,
+# about 6 ms here), which the game asks as it names its controls, before
+# its map, and the floor only after.
+if command -v Xvfb >/dev/null && command -v dbus-run-session >/dev/null; then
     exec 3< <(Xvfb -displayfd 1 -screen 0 1400x800x24 -nolisten tcp -noreset 2>/dev/null)
     xvfb=$!
     if read -r -t 20 display <&3; then
-        DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+        DISPLAY=":$display" QT_QPA_PLATFORM=xcb dbus-run-session -- \
             "$bench/launchbench" start-up "$bench/barewindow" "$bench/gamedriver" "$pairs" 2>>"$log"
         # And as a person sees it: the X server's map of the window, seen
         # from outside the programs.
-        DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+        DISPLAY=":$display" QT_QPA_PLATFORM=xcb dbus-run-session -- \
             "$bench/mapwatch" "$bench/barewindow" "$bench/gamedriver" "$pairs" 2>>"$log"
     fi
     kill "$xvfb" 2>/dev/null || true
