@@ -163,6 +163,7 @@ class ClassFolderDialogsTest : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
     void vietnamese_data();
     void vietnamese();
@@ -181,6 +182,7 @@ private:
     QString gamePath;
     QString folder;
     QString picture;
+    QString proposedPicture; // in the Documents folder, which Windows does not take from HOME
 };
 
 void ClassFolderDialogsTest::initTestCase()
@@ -205,7 +207,15 @@ void ClassFolderDialogsTest::initTestCase()
     // a folder and a picture in it.
     const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     QVERIFY(documents.mkpath(QStringLiteral("Năm học")));
-    QVERIFY(QFile::copy(picture, documents.filePath(QStringLiteral("trường.png"))));
+    proposedPicture = documents.filePath(QStringLiteral("trường.png"));
+    QFile::remove(proposedPicture);
+    QVERIFY(QFile::copy(picture, proposedPicture));
+}
+
+void ClassFolderDialogsTest::cleanupTestCase()
+{
+    QFile::remove(proposedPicture);
+    QDir(QFileInfo(proposedPicture).path()).rmdir(QStringLiteral("Năm học"));
 }
 
 void ClassFolderDialogsTest::cleanup()
@@ -227,6 +237,17 @@ QStringList ClassFolderDialogsTest::found(Language language, const Open &open, c
     QStringList texts;
     open(&window, look, texts);
     return texts;
+}
+
+// Windows gives the tool its own file dialogs, in the language of Windows;
+// Qt's, which these rows open, are for desktops that have none.
+static bool opensQtFileDialogOnWindows()
+{
+#ifdef Q_OS_WIN
+    return QByteArray(QTest::currentDataTag()).endsWith("chooser");
+#else
+    return false;
+#endif
 }
 
 void ClassFolderDialogsTest::vietnamese_data()
@@ -315,6 +336,8 @@ void ClassFolderDialogsTest::vietnamese_data()
 void ClassFolderDialogsTest::vietnamese()
 {
     QFETCH(Open, open);
+    if (opensQtFileDialogOnWindows())
+        QSKIP("Windows shows its own file dialogs");
 
     const QStringList english = found(Language::English, open, shownTexts);
     const QStringList vietnamese = found(Language::Vietnamese, open, shownTexts);
@@ -353,6 +376,8 @@ void ClassFolderDialogsTest::sizes_data()
 void ClassFolderDialogsTest::sizes()
 {
     QFETCH(Open, open);
+    if (opensQtFileDialogOnWindows())
+        QSKIP("Windows shows its own file dialogs");
 
     // Each language opens as many dialogs and menus as the other.
     QList<int> looked;
