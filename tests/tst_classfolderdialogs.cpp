@@ -410,7 +410,8 @@ void ClassFolderDialogsTest::restoreQuestion()
     QFETCH(QString, button);
     QFETCH(bool, restored);
 
-    const GameFile &title = ClassFolder::gameFile(QStringLiteral("img.bmp"));
+    const QString titleName = QStringLiteral("img.bmp");
+    const GameFile &title = ClassFolder::gameFile(titleName);
     const ClassFolder classFolder = ClassFolder::open(folder, GameInstall::find(gamePath));
     QImage changed(title.size, QImage::Format_RGB32);
     changed.fill(Qt::magenta);
