@@ -23,7 +23,7 @@ agrees() { # what, the version it shows
 
 for program in "$@"; do
     name=$(basename "$program")
-    shown=$(QT_QPA_PLATFORM=offscreen "$program" --version 2>&1)
+    shown=$(QT_QPA_PLATFORM=offscreen "$program" --version)
     case $shown in
         "$name "*) agrees "$name --version" "${shown#"$name "}" ;;
         *) agrees "$name --version" "$shown" ;;
