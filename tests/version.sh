@@ -42,6 +42,19 @@ while read -r tag; do
     agrees "a screenshot address in the AppStream data" "$tag"
 done <<<"$tags"
 
+# The newest entry of NEWS, which says what each version brought, and its
+# date, which is the AppStream release's.
+news=$(sed -n 's/^\([0-9][0-9.]*\) (\([0-9-]*\))$/\1 \2/p' "$source/NEWS" | head -n 1)
+agrees "the newest entry of NEWS" "${news% *}"
+released=$(sed -n 's/.*<release version="[^"]*" date="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+checked=$((checked + 1))
+if [ -n "$released" ] && [ "${news#* }" = "$released" ]; then
+    echo "ok: NEWS and the AppStream data date the release $released"
+else
+    echo "FAIL: NEWS dates the newest release '${news#* }', the AppStream data '$released'"
+    failures=$((failures + 1))
+fi
+
 # The footer of each manual page: .TH NAME SECTION DATE "hoclaptrinh VERSION".
 pages=$(find "$source" -name 'build*' -prune -o -name '*.[16]' -print | sort)
 [ -n "$pages" ] || { echo "FAIL: no manual page in $source"; exit 1; }
