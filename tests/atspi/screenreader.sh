@@ -13,16 +13,19 @@ program=$2
 assets=$3
 launcher=/usr/libexec/at-spi-bus-launcher
 
-for tool in Xvfb openbox xprop dbus-daemon dbus-send "$launcher"; do
+for tool in Xvfb openbox xprop dbus-daemon dbus-send; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
+# Without the accessibility bus (at-spi2-core) or pyatspi there is nothing to
+# listen with: 77, which the tests that may be skipped are told means so.
+[ -x "$launcher" ] || { echo "missing $launcher (at-spi2-core)"; exit 77; }
 # Debian's pyatspi is for Debian's own Python, which a python3 of a
 # developer's own may hide.
 python=""
 for candidate in python3 /usr/bin/python3; do
     if "$candidate" -c 'import pyatspi' 2>/dev/null; then python=$candidate; break; fi
 done
-[ -n "$python" ] || { echo "missing python3-pyatspi"; exit 1; }
+[ -n "$python" ] || { echo "missing python3-pyatspi"; exit 77; }
 
 pids=()
 stop() {
