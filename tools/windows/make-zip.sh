@@ -3,8 +3,9 @@
 # Makes hoclaptrinh-<version>-windows-x64.zip: the game, the asset checker
 # and the class-folder tool (a window, and the same for the command prompt)
 # as Windows programs with Qt and the C++ run-time linked in, the pictures,
-# the hero profile, the licence and a Vietnamese read-me; and from the same
-# files the installer hoclaptrinh-<version>-windows-x64-setup.exe. Builds the static
+# the hero profile, the licence, the licences of every part linked in
+# (licences/) and a Vietnamese read-me; and from the same files the
+# installer hoclaptrinh-<version>-windows-x64-setup.exe. Builds the static
 # Qt for Windows first when it is not in the cache yet (12 to 17 minutes on
 # two processors).
 #   tools/windows/make-zip.sh           build and make the zip
@@ -49,6 +50,11 @@ to_windows_text() { printf '\xef\xbb\xbf'; sed -e 's/$/\r/' "$1"; }
 to_windows_text "$licence" >"$stage/LICENSE.txt"
 sed "s/@VERSION@/$version/" "$here/HUONG-DAN.txt" >"$build/HUONG-DAN.txt"
 to_windows_text "$build/HUONG-DAN.txt" >"$stage/HUONG-DAN.txt"
+"$here/make-licences.sh" "$build/licences" "$licence" "$version"
+mkdir "$stage/licences"
+for file in "$build"/licences/*.txt; do
+    to_windows_text "$file" >"$stage/licences/$(basename "$file")"
+done
 
 # Explorer's "Extract All" proposes a folder named after the zip: the files
 # lie at the top of the zip, so that folder holds the game itself.
