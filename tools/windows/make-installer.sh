@@ -31,6 +31,8 @@ trap 'rm -rf "$work"' EXIT
     done
     echo '!macroend'
 } >"$work/files.nsh"
-size_kb=$(du -sk "$stage" | cut -f1)
+# The files' own sizes, which do not depend on the file system, so that
+# the installer is the same bytes whichever folder it is made in.
+size_kb=$(find "$stage" -type f -printf '%s\n' | awk '{ bytes += $1 } END { print int((bytes + 1023) / 1024) }')
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DICON="$icon" \
     -DOUTFILE="$output" -DSIZE_KB="$size_kb" -X"!include $work/files.nsh" "$here/hoclaptrinh.nsi"
