@@ -5,9 +5,11 @@
 # test suite, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks included), the suite again in a minimal
 # Debian 13 system made with debootstrap, and the Windows version with its
-# suite under Wine. The first run also builds Qt for Windows and downloads
-# Debian 13's base system, which later runs take from the cache. It says
-# what it changes on the machine before it changes it, and asks nothing.
+# suite under Wine, whose programs are then built a second time to check
+# that the zip, the installer and their source are the same bytes. The
+# first run also builds Qt for Windows and downloads Debian 13's base
+# system, which later runs take from the cache. It says what it changes on
+# the machine before it changes it, and asks nothing.
 set -euo pipefail
 cd "$(dirname "$0")"
 echo "== what this command installs"
@@ -62,3 +64,6 @@ tools/test-on-debian13.sh
 
 echo "== the Windows version: cross-built, packed and tested under Wine"
 tools/windows/make-zip.sh --test
+
+echo "== the Windows zip, installer and source made again: the same bytes"
+tools/windows/check-reproducible.sh

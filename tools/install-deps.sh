@@ -25,7 +25,7 @@ if $tests; then
 fi
 if $windows; then
     packages+=(qt6-base-dev-tools dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-               wine wine64 xvfb xdotool imagemagick zip nsis patch)
+               wine wine64 xvfb xdotool imagemagick zip unzip nsis patch python3 xz-utils diffoscope)
 fi
 
 missing=()

@@ -144,76 +144,15 @@ for tool in x86_64-w64-mingw32-g++-posix cmake ninja dpkg-source patch; do
     }
 done
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-
-# apt-get source needs source entries; they are derived from the binary
-# entries this machine already uses, so the same mirror and keys serve both.
-enable_sources() {
-    local list=/etc/apt/sources.list.d/hoclaptrinh-qt-source.sources
-    local generated
-    generated=$(mktemp)
-    local file
-    for file in /etc/apt/sources.list.d/*.sources; do
-        { [ -e "$file" ] && [ "$file" != "$list" ]; } || continue
-        awk '
-            function flush() {
-                if (types ~ /(^|[ \t])deb([ \t]|$)/ && uris != "")
-                    printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n%s\n", uris, suites, components, (signed != "" ? "Signed-By: " signed "\n" : "")
-                types = uris = suites = components = signed = ""
-            }
-            /^[ \t]*#/ { next }
-            /^[ \t]*$/ { flush(); next }
-            {
-                key = $1; sub(/:$/, "", key); value = $0; sub(/^[^:]*:[ \t]*/, "", value)
-                if (key == "Types") types = value
-                else if (key == "URIs") uris = value
-                else if (key == "Suites") suites = value
-                else if (key == "Components") components = value
-                else if (key == "Signed-By") signed = value
-            }
-            END { flush() }
-        ' "$file" >>"$generated"
-    done
-    local onelines=()
-    [ -f /etc/apt/sources.list ] && onelines+=(/etc/apt/sources.list)
-    for file in /etc/apt/sources.list.d/*.list; do
-        [ -e "$file" ] && onelines+=("$file")
-    done
-    local oneline
-    oneline=$(mktemp)
-    if [ ${#onelines[@]} -gt 0 ]; then
-        sed -n 's/^[ \t]*deb\([ \t]\)/deb-src\1/p' "${onelines[@]}" >"$oneline"
-    fi
-    if [ ! -s "$generated" ] && [ ! -s "$oneline" ]; then
-        echo "build-qt.sh: found no apt source entries to derive source entries from" >&2
-        exit 1
-    fi
-    echo "build-qt.sh: Debian's source of Qt needs apt source entries (deb-src). Adding them, made from"
-    echo "this machine's own entries, and running apt-get update:"
-    if [ -s "$generated" ]; then
-        echo "== $list"
-        cat "$generated"
-    fi
-    if [ -s "$oneline" ]; then
-        echo "== ${list%.sources}.list"
-        cat "$oneline"
-    fi
-    [ -s "$generated" ] && $sudo install -m 644 "$generated" "$list"
-    [ -s "$oneline" ] && $sudo install -m 644 "$oneline" "${list%.sources}.list"
-    rm -f "$generated" "$oneline"
-    $sudo apt-get update -qq
-}
-
 work=$cache_root/work-qt-$upstream-$hash
 mkdir -p "$work"
 cd "$work"
 source_dir=$(find . -maxdepth 1 -type d -name "qt6-base-*" | head -n1)
 if [ -z "$source_dir" ] || [ ! -f "$source_dir/.fetched" ]; then
-    rm -rf ./qt6-base-* ./qt6-base_*
-    enable_sources
-    apt-get source --only-source "qt6-base=$qt_version"
-    source_dir=$(find . -maxdepth 1 -type d -name "qt6-base-*" | head -n1)
+    rm -rf ./qt6-base-*
+    dsc=$("$here/qt-source.sh")
+    source_dir=./qt6-base-$upstream
+    dpkg-source -x "$dsc" "$source_dir"
     for file in "${patches[@]}"; do
         patch -p1 --forward --silent -d "$source_dir" <"$file"
     done

@@ -8,7 +8,7 @@
 #   "C:\Program Files\HocLapTrinh\uninstall.exe" /S    (silent removal)
 # make-installer.sh defines VERSION, STAGE (the folder packed in the zip),
 # ICON, OUTFILE and includes files.nsh, which installs and removes the
-# pictures and the hero profile one by one.
+# pictures, the hero profile and the licences one by one.
 Unicode true
 # A 64-bit installer, like the programs it installs: a 32-bit Windows does
 # not start it at all and says so itself. The 32-bit stub would run there

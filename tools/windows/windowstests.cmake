@@ -45,3 +45,21 @@ add_test(NAME install_wine COMMAND ${windows_tools}/install-wine.sh
     $<TARGET_FILE:windowprobe> $<TARGET_FILE:linkprobe> $<TARGET_FILE:gamelayout>
     ${PROJECT_SOURCE_DIR}/docs/screens ${CMAKE_CURRENT_BINARY_DIR}/install-wine)
 set_tests_properties(install_wine PROPERTIES TIMEOUT 480 RUN_SERIAL TRUE)
+
+# Each program writes a linker map beside it: the libraries, and which of
+# their objects, that went into it. check-licences.sh finds in it every
+# part that needs its licence in the zip's licences folder.
+set(windows_programs hoclaptrinh assetcheck classfolder classfolderconsole)
+foreach(program IN LISTS windows_programs)
+    target_link_options(${program} PRIVATE "-Wl,-Map=$<TARGET_FILE:${program}>.map")
+endforeach()
+
+# The zip's licences folder has the licence of every part the linker put
+# into the programs.
+cmake_path(GET Qt6_DIR PARENT_PATH qt_prefix)
+cmake_path(GET qt_prefix PARENT_PATH qt_prefix)
+cmake_path(GET qt_prefix PARENT_PATH qt_prefix)
+add_test(NAME licences COMMAND ${windows_tools}/check-licences.sh
+    ${CMAKE_BINARY_DIR}/${windows_package}.zip ${qt_prefix}
+    $<TARGET_FILE:hoclaptrinh>.map $<TARGET_FILE:assetcheck>.map
+    $<TARGET_FILE:classfolder>.map $<TARGET_FILE:classfolderconsole>.map)
