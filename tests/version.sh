@@ -30,9 +30,11 @@ for program in "$@"; do
     esac
 done
 
-# The first entry of the changelog, and the newest release of the AppStream
+# The upstream part of the Debian changelog's newest version (before the
+# last hyphen, the Debian revision), and the newest release of the AppStream
 # data with the tag its screenshots are published under.
-agrees packaging/changelog "$(sed -n '1s/^hoclaptrinh (\([^)]*\)).*/\1/p' "$source/packaging/changelog")"
+agrees "the upstream version in debian/changelog" \
+    "$(sed -n '1s/^hoclaptrinh (\(.*\)-[^-)]*).*/\1/p' "$source/debian/changelog")"
 metainfo=$source/packaging/io.github.hoclaptrinh.hoclaptrinh.metainfo.xml
 agrees "the newest release in the AppStream data" \
     "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)"
