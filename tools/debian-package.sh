@@ -163,7 +163,7 @@ build() {
 }
 first=/build/$source_name-$upstream
 build builder "$first"
-step "building the package$($check && echo ", its tests included")"
+step "building the package$($check && echo " and running its tests")"
 
 as_root "apt-get install -q -y --no-install-recommends lintian desktop-file-utils appstream binutils man-db >/dev/null"
 step "installing lintian and the package checks' tools"
