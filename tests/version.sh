@@ -44,8 +44,9 @@ while read -r tag; do
     agrees "a screenshot address in the AppStream data" "$tag"
 done <<<"$tags"
 
-# The footer of each manual page: .TH NAME SECTION DATE "hoclaptrinh VERSION".
-pages=$(find "$source" -name 'build*' -prune -o -name '*.[16]' -print | sort)
+# The footer of each manual page: .TH NAME SECTION DATE "hoclaptrinh VERSION";
+# build folders are left out, dh's obj-ARCH too.
+pages=$(find "$source" \( -name 'build*' -o -name 'obj-*' \) -prune -o -type f -name '*.[16]' -print | sort)
 [ -n "$pages" ] || { echo "FAIL: no manual page in $source"; exit 1; }
 while read -r page; do
     agrees "${page#"$source/"}" "$(sed -n 's/^\.TH .* "hoclaptrinh \([^"]*\)".*/\1/p' "$page")"
