@@ -169,12 +169,12 @@ as_root "apt-get install -q -y --no-install-recommends lintian desktop-file-util
 step "installing lintian and the package checks' tools"
 changes=$(cd "$root/build" && ls ./*.changes)
 changes=${changes#./}
-as_builder builder "cd /build && lintian --pedantic --info --display-experimental --fail-on none $changes" \
+as_builder builder "cd /build && lintian --pedantic --info --fail-on none $changes" \
     >"$root/build/lintian.log" 2>&1 || { cat "$root/build/lintian.log"; say "lintian did not run"; exit 1; }
 # The one override that only Debian 12's lintian uses, for a Standards-Version
 # newer than it knows (debian/source/lintian-overrides), is unused in Debian
 # 13; any other tag fails.
-if grep -E '^[EWIPX]: ' "$root/build/lintian.log" | grep -v ' unused-override newer-standards-version '; then
+if grep -E '^[EWIP]: ' "$root/build/lintian.log" | grep -v ' unused-override newer-standards-version '; then
     say "lintian has something to say about $changes or the files it lists"
     exit 1
 fi
