@@ -53,7 +53,8 @@ expected=("$program" usr/bin/hoclaptrinh usr/bin/hoclaptrinh-assetcheck usr/bin/
           "usr/share/metainfo/$id.metainfo.xml"
           usr/share/man/man6/hoclaptrinh.6.gz usr/share/man/man1/hoclaptrinh-assetcheck.1.gz
           usr/share/man/man1/hoclaptrinh-lop.1.gz
-          usr/share/doc/hoclaptrinh/copyright usr/share/doc/hoclaptrinh/changelog.Debian.gz)
+          usr/share/doc/hoclaptrinh/copyright usr/share/doc/hoclaptrinh/changelog.Debian.gz
+          usr/share/lintian/overrides/hoclaptrinh)
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/hoclaptrinh.png")
 done

@@ -99,6 +99,8 @@ cleanup() {
     $sudo chown -R "$(id -u):$(id -g)" "$archives"
 }
 trap cleanup EXIT
+# Stopped by a signal, it cleans up too.
+trap 'exit 1' INT TERM HUP
 
 say "a minimal Debian $release system in $root"
 $sudo debootstrap --variant=minbase --unpack-tarball="$base" "$suite" "$root" "$mirror" >"$root.log" 2>&1 \
