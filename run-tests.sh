@@ -3,13 +3,15 @@
 # Installs what is missing, builds the game and runs every test headless:
 # a short fuzzing run of the profile reader and the bitmap decoder, the
 # test suite, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer (leaks included), the suite again in a minimal
-# Debian 13 system made with debootstrap, and the Windows version with its
-# suite under Wine, whose programs are then built a second time to check
-# that the zip, the installer and their source are the same bytes. The
-# first run also builds Qt for Windows and downloads Debian 13's base
-# system, which later runs take from the cache. It says what it changes on
-# the machine before it changes it, and asks nothing.
+# UndefinedBehaviorSanitizer (leaks included), the Debian package built
+# from a source package of the working tree's tracked files in minimal
+# Debian 13 (with the suite) and Debian 12 (twice, for the same bytes)
+# systems made with debootstrap, and the Windows version with its suite
+# under Wine, whose programs are then built a second time to check that the
+# zip, the installer and their source are the same bytes. The first run
+# also builds Qt for Windows and downloads the two Debian base systems,
+# which later runs take from the cache. It says what it changes on the
+# machine before it changes it, and asks nothing.
 set -euo pipefail
 cd "$(dirname "$0")"
 echo "== what this command installs"
@@ -59,8 +61,12 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     tools/build-and-test.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
 
-echo "== the suite in a minimal Debian 13 system"
-tools/test-on-debian13.sh
+echo "== the Debian package, built as Debian builds it in clean Debian 13 and 12 systems"
+source_package=$(mktemp -d /var/tmp/hoclaptrinh-source.XXXXXX)
+trap 'rm -rf "$source_package"' EXIT
+dsc=$(tools/source-package.sh "$source_package")
+tools/debian-package.sh trixie "$source_package/debian13" "$dsc"
+tools/debian-package.sh bookworm "$source_package/debian12" --no-check --twice "$dsc"
 
 echo "== the Windows version: cross-built, packed and tested under Wine"
 tools/windows/make-zip.sh --test

@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package with CPack and checks it as Debian and the
-# desktop would: lintian, desktop-file-validate and appstreamcli find
-# nothing to warn about; the package holds the program, the launcher, the
-# menu entry, the software-centre data, the icons, the manual page, the
-# copyright and changelog and every picture and profile of assets/, nothing
-# else; it depends on the packages of every library the program links and
-# on the fonts; and the launcher starts the program in the folder it is
-# given, in the current folder when that holds img and data, or else in the
-# installed data folder.
-#   package.sh CPACK BUILD_DIR SOURCE_DIR LIBDIR
+# Checks the Debian package that dpkg-buildpackage made from debian/, as
+# Debian and the desktop would: lintian (pedantic and informational tags
+# included), desktop-file-validate and appstreamcli find nothing to say;
+# the package holds the program, the launcher, the menu entry, the
+# software-centre data, the icons, the manual pages, the copyright and
+# changelog and every picture and profile of assets/, nothing else; it
+# depends on the packages of every library the program links and on the
+# fonts; and the launcher starts the program in the folder it is given, in
+# the current folder when that holds img and data, or else in the
+# installed data folder. tools/debian-package.sh runs it on the package it
+# builds, on the system it built it on.
+#   package.sh DEB SOURCE_DIR
 set -eu -o pipefail
-cpack=$1
-build=$2
-source=$3
-libdir=$4
+deb=$(readlink -f "$1")
+source=$2
 
 id=io.github.hoclaptrinh.hoclaptrinh
 work=$(readlink -f "$(mktemp -d)")
@@ -22,22 +22,17 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 for tool in lintian:lintian desktop-file-validate:desktop-file-utils appstreamcli:appstream \
-            dpkg-shlibdeps:dpkg-dev dpkg-parsechangelog:dpkg-dev file:file objdump:binutils man:man-db; do
+            dpkg-architecture:dpkg-dev dpkg-parsechangelog:dpkg-dev objdump:binutils man:man-db; do
     command -v "${tool%%:*}" >/dev/null \
-        || fail "${tool%%:*} is missing (package ${tool#*:}; tools/install-deps.sh --tests installs it)"
+        || fail "${tool%%:*} is missing (package ${tool#*:})"
 done
+[ -f "$deb" ] || fail "there is no package $1"
 
-"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 \
-    || { cat "$work/cpack.log"; fail "cpack did not build the package"; }
-debs=("$work"/*.deb)
-{ [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ]; } || fail "expected one package, found: ${debs[*]}"
-deb=${debs[0]}
-
-lintian --fail-on none "$deb" >"$work/lintian.log" 2>&1 \
+lintian --pedantic --info --fail-on none "$deb" >"$work/lintian.log" 2>&1 \
     || { cat "$work/lintian.log"; fail "lintian did not run"; }
-if grep -Eq '^[EW]: ' "$work/lintian.log"; then
+if grep -Eq '^[EWIPX]: ' "$work/lintian.log"; then
     cat "$work/lintian.log"
-    fail "lintian finds errors or warnings in the package"
+    fail "lintian has something to say about the package"
 fi
 
 # A producer piped into grep -q may die of SIGPIPE, which pipefail would
@@ -50,14 +45,16 @@ grep -Eqx '[^<]+ <[^@ ]+@[^> ]+>' <<<"$maintainer" || fail "maintainer: '$mainta
 description=$(field Description)
 grep -q "Pascal" <<<"$description" || fail "description: $description"
 version=$(field Version)
+upstream_version=${version%-*}
 
-program="usr/$libdir/hoclaptrinh/hoclaptrinh"
+program="usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/hoclaptrinh/hoclaptrinh"
 expected=("$program" usr/bin/hoclaptrinh usr/bin/hoclaptrinh-assetcheck usr/bin/hoclaptrinh-lop
           "usr/share/applications/$id.desktop" "usr/share/applications/$id-lop.desktop"
           "usr/share/metainfo/$id.metainfo.xml"
           usr/share/man/man6/hoclaptrinh.6.gz usr/share/man/man1/hoclaptrinh-assetcheck.1.gz
           usr/share/man/man1/hoclaptrinh-lop.1.gz
-          usr/share/doc/hoclaptrinh/copyright usr/share/doc/hoclaptrinh/changelog.gz)
+          usr/share/doc/hoclaptrinh/copyright usr/share/doc/hoclaptrinh/changelog.Debian.gz
+          usr/share/lintian/overrides/hoclaptrinh)
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/hoclaptrinh.png")
 done
@@ -197,7 +194,7 @@ if grep -Eq '^ *[EW]: ' <<<"$validation"; then
 fi
 grep -qF "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo lacks the licence"
-grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+grep -qF "<release version=\"$upstream_version\"" "$metainfo" || fail "the metainfo has no release $upstream_version"
 # AppStream reads untranslated text as English: Vietnamese is tagged vi.
 if grep -q 'xml:lang="en"' "$metainfo"; then
     fail "the metainfo tags English text as a translation: $(grep 'xml:lang="en"' "$metainfo")"
@@ -219,8 +216,8 @@ reproducible_gzip() {
     [ "${header:8:8}" = 00000000 ] || fail "$1 holds a time stamp"
 }
 doc="$root/usr/share/doc/hoclaptrinh"
-reproducible_gzip "$doc/changelog.gz"
-zcat "$doc/changelog.gz" >"$work/changelog"
+reproducible_gzip "$doc/changelog.Debian.gz"
+zcat "$doc/changelog.Debian.gz" >"$work/changelog"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] \
     || fail "the changelog's version is not $version"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Source)" = hoclaptrinh ] || fail "the changelog is not hoclaptrinh's"

@@ -4,12 +4,15 @@
 # severity. A script is a file that git tracks whose name ends in .sh or
 # whose first line starts it with sh or bash. Sourced files are followed
 # from the tree's top, where their "# shellcheck source=" paths start.
+# Outside a git checkout (a source package) the list cannot be made, and the
+# test says so and is skipped (exit 77).
 #   tests/shellcheck.sh SOURCE-DIR
 set -eu
 root=$1
-command -v shellcheck >/dev/null || { echo "missing shellcheck"; exit 1; }
 cd "$root"
-files=$(git ls-files) || { echo "shellcheck.sh lists the scripts with git: $root is no git checkout"; exit 1; }
+[ -e .git ] || { echo "shellcheck.sh lists the scripts with git: $root is no git checkout"; exit 77; }
+command -v shellcheck >/dev/null || { echo "missing shellcheck"; exit 1; }
+files=$(git ls-files)
 
 scripts=()
 while IFS= read -r file; do

@@ -30,9 +30,11 @@ for program in "$@"; do
     esac
 done
 
-# The first entry of the changelog, and the newest release of the AppStream
+# The upstream part of the Debian changelog's newest version (before the
+# last hyphen, the Debian revision), and the newest release of the AppStream
 # data with the tag its screenshots are published under.
-agrees packaging/changelog "$(sed -n '1s/^hoclaptrinh (\([^)]*\)).*/\1/p' "$source/packaging/changelog")"
+agrees "the upstream version in debian/changelog" \
+    "$(sed -n '1s/^hoclaptrinh (\(.*\)-[^-)]*).*/\1/p' "$source/debian/changelog")"
 metainfo=$source/packaging/io.github.hoclaptrinh.hoclaptrinh.metainfo.xml
 agrees "the newest release in the AppStream data" \
     "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)"
@@ -55,8 +57,9 @@ else
     failures=$((failures + 1))
 fi
 
-# The footer of each manual page: .TH NAME SECTION DATE "hoclaptrinh VERSION".
-pages=$(find "$source" -name 'build*' -prune -o -name '*.[16]' -print | sort)
+# The footer of each manual page: .TH NAME SECTION DATE "hoclaptrinh VERSION";
+# build folders are left out, dh's obj-ARCH too.
+pages=$(find "$source" \( -name 'build*' -o -name 'obj-*' \) -prune -o -type f -name '*.[16]' -print | sort)
 [ -n "$pages" ] || { echo "FAIL: no manual page in $source"; exit 1; }
 while read -r page; do
     agrees "${page#"$source/"}" "$(sed -n 's/^\.TH .* "hoclaptrinh \([^"]*\)".*/\1/p' "$page")"

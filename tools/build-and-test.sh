@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Configures a build folder with warnings as errors, builds it and runs its
-# test suite headless: the test steps of run-tests.sh, and of
-# test-on-debian13.sh in its Debian 13 system. Later CMake arguments win
-# over the defaults here (-DCMAKE_BUILD_TYPE=Debug).
+# test suite headless: the test steps of run-tests.sh. Later CMake
+# arguments win over the defaults here (-DCMAKE_BUILD_TYPE=Debug).
 #   tools/build-and-test.sh BUILD-DIR [CMAKE-ARGUMENT...]
 set -euo pipefail
 build=$1
