@@ -65,6 +65,12 @@ echo "== the Debian package, built as Debian builds it in clean Debian 13 and 12
 source_package=$(mktemp -d /var/tmp/hoclaptrinh-source.XXXXXX)
 trap 'rm -rf "$source_package"' EXIT
 dsc=$(tools/source-package.sh "$source_package")
+# Made again with another umask, time zone and locale, it is the same bytes.
+(umask 077; TZ=ICT-7 LC_ALL=C.UTF-8 tools/source-package.sh "$source_package/again" >/dev/null)
+for file in "$source_package"/*.*; do
+    cmp "$file" "$source_package/again/${file##*/}" || { echo "the source package is not the same bytes twice"; exit 1; }
+done
+echo "the source package is the same bytes twice: $(cd "$source_package" && echo *.*)"
 tools/debian-package.sh trixie "$source_package/debian13" "$dsc"
 tools/debian-package.sh bookworm "$source_package/debian12" --no-check --twice "$dsc"
 

@@ -7,6 +7,8 @@
 #   tools/source-package.sh OUT_DIR [hoclaptrinh-VERSION.tar.xz]
 # Prints the path of the .dsc.
 set -euo pipefail
+# The modes of debian/ in the source package come from the unpacked files.
+umask 022
 out=$1
 tarball=${2:-}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +29,7 @@ else
     [ ${#files[@]} -gt 0 ] || { echo "source-package.sh: git tracks no file in $source_dir" >&2; exit 1; }
     printf '%s\0' "${files[@]}" \
         | tar -C "$source_dir" --null -T - --sort=name --owner=0 --group=0 --numeric-owner \
-              --mode=go-w --mtime="@$(git -C "$source_dir" log -1 --format=%ct)" \
+              --mode=a+rX,go-w --mtime="@$(git -C "$source_dir" log -1 --format=%ct)" \
               --transform="s,^,hoclaptrinh-$version/," --format=gnu -cf - \
         | xz -9 -T1 >"$orig"
 fi
