@@ -35,6 +35,12 @@ version=$(sed -n 's/^project(hoclaptrinh VERSION \([^ ]*\) .*/\1/p' "$src/CMakeL
 [ -n "$version" ] || { echo "release.sh: no version in project() of CMakeLists.txt" >&2; exit 1; }
 echo "release.sh: hoclaptrinh $version from commit $commit into $dist"
 
+# dist/ is made anew; a folder that holds anything but an earlier release
+# is somebody's, and stays as it is.
+if [ -d "$dist" ] && [ -n "$(ls -A "$dist")" ] && [ ! -f "$dist/SHA256SUMS" ]; then
+    echo "release.sh: $dist holds other files than a release; name an empty or new folder in DIST_DIR" >&2
+    exit 1
+fi
 rm -rf "$dist"
 mkdir -p "$dist"
 dsc=$("$src/tools/source-package.sh" "$dist")
