@@ -13,7 +13,8 @@ Unicode true
 # A 64-bit installer, like the programs it installs: a 32-bit Windows does
 # not start it at all and says so itself. The 32-bit stub would run there
 # and could refuse in Vietnamese, but Debian's 64-bit Wine, where the tests
-# install it, runs no 32-bit program without the i386 Wine packages.
+# install it, runs no 32-bit program without the i386 Wine packages, and the
+# machines the tests run on start no 32-bit Linux program at all.
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
