@@ -30,6 +30,12 @@ options=(
     -DQT_BUILD_MANUAL_TESTS=OFF
     -DQT_HOST_PATH=/usr
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    # Qt finds its plugins and translations beside the program, never in the
+    # folder it was installed in here: that folder's name would be written
+    # into every program (so a build in another home folder would be other
+    # bytes), and on Windows it would name a folder such as C:\root\.cache,
+    # which an ordinary account may create there and fill with plugins.
+    -DFEATURE_relocatable=ON
     -DFEATURE_gui=ON
     -DFEATURE_widgets=ON
     -DFEATURE_testlib=ON

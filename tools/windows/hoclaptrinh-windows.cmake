@@ -16,7 +16,3 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh CACHE FI
 # static Qt built from it has every plugin it names, and the programs link
 # theirs in by name, so the plugin packages are loaded as upstream Qt does.
 set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF CACHE BOOL "Load Qt's plugin packages with its modules")
-# The same source gives the same bytes in any build folder: no folder name
-# in the objects, and no link time in the programs' headers.
-set(CMAKE_CXX_FLAGS_INIT "-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")

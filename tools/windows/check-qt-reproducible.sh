@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks that Qt for Windows itself comes out the same bytes when it is
+# built twice, and so do the zip, the installer and their source made with
+# each: two builds by build-qt.sh from the same Debian source package, one
+# after the other, each in a cache of its own whose folder has another name
+# and length, with another umask, locale and time zone, then the game's
+# programs packed with each. Every file of the two Qt installations is
+# compared; a text file may differ only by the installation's own folder,
+# which Qt's CMake files name. When bytes differ, diffoscope shows where.
+# Not run by run-tests.sh: two Qt builds take about 8 minutes on fifteen
+# processors and over half an hour on two.
+#   tools/windows/check-qt-reproducible.sh
+# QT_BUILD_JOBS and BUILD_JOBS set the jobs, as for make-zip.sh.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+"$source_dir/tools/install-deps.sh" --windows >&2
+
+work=$(mktemp -d /var/tmp/hoclaptrinh-qt-twice.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+first=$work/1
+second=$work/the-second-qt-build-in-a-folder-with-a-longer-name
+# Debian's Qt source package, downloaded once and checked by qt-source.sh in
+# each cache.
+dsc=$("$here/qt-source.sh")
+for cache in "$first" "$second"; do
+    mkdir -p "$cache/hoclaptrinh"
+    cp -r "$(dirname "$dsc")" "$cache/hoclaptrinh/"
+done
+
+build() { # cache folder
+    local start
+    start=$(date +%s)
+    XDG_CACHE_HOME=$1 BUILD_DIR=$1/build-windows CCACHE_DISABLE=1 "$here/make-zip.sh" --programs \
+        >"$1.log" 2>&1 || { tail -n 40 "$1.log"; echo "FAIL: the build in $1 failed"; exit 1; }
+    echo "Qt and the programs built in $(( ($(date +%s) - start) / 60 )) min in $1"
+}
+(umask 022; TZ=UTC0 LANG=C.UTF-8 build "$first")
+(umask 077; TZ=Asia/Ho_Chi_Minh LANG=vi_VN.UTF-8 build "$second")
+
+qt_first=$(XDG_CACHE_HOME=$first "$here/build-qt.sh" --print)
+qt_second=$(XDG_CACHE_HOME=$second "$here/build-qt.sh" --print)
+differ=0
+show() { # two files
+    if command -v diffoscope >/dev/null; then
+        diffoscope --text - --max-report-size 200000 --timeout 300 "$1" "$2" || true
+    else
+        cmp -l "$1" "$2" | head -n 20 || true
+    fi
+}
+listing() { (cd "$1" && find . -printf '%y %P\n' | LC_ALL=C sort); }
+if ! diff <(listing "$qt_first") <(listing "$qt_second") >"$work/listing.diff"; then
+    echo "FAIL: the two Qt installations do not hold the same files:"
+    head -n 40 "$work/listing.diff"
+    differ=$((differ + 1))
+fi
+same=0 named=0
+while read -r file; do
+    a=$qt_first/$file b=$qt_second/$file
+    [ -f "$b" ] || continue
+    if cmp -s "$a" "$b"; then
+        same=$((same + 1))
+    elif grep -Iq . "$a" && cmp -s <(sed "s|$qt_first|QT-PREFIX|g" "$a") <(sed "s|$qt_second|QT-PREFIX|g" "$b"); then
+        named=$((named + 1))
+    else
+        echo "FAIL: Qt's $file differs between the two builds:"
+        show "$a" "$b"
+        differ=$((differ + 1))
+    fi
+done < <(cd "$qt_first" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+echo "Qt for Windows: $same files the same bytes, $named text files that differ only by naming their own folder"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$first/build-windows/CMakeCache.txt")
+for file in "hoclaptrinh-$version-windows-x64.zip" "hoclaptrinh-$version-windows-x64-setup.exe" \
+            "hoclaptrinh-$version-windows-source.tar.xz"; do
+    if cmp -s "$first/build-windows/$file" "$second/build-windows/$file"; then
+        echo "ok: $file is the same bytes with either Qt"
+    else
+        echo "FAIL: $file differs between the two builds:"
+        show "$first/build-windows/$file" "$second/build-windows/$file"
+        differ=$((differ + 1))
+    fi
+done
+[ "$differ" -eq 0 ] || { echo "$differ differences"; exit 1; }
+echo "Qt for Windows and what is made with it are the same bytes when built twice"
