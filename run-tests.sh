@@ -2,13 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the game and runs every test headless:
 # a short fuzzing run of the profile reader and the bitmap decoder, the
-# test suite, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer (leaks included), the Debian package built
-# from a source package of the working tree's tracked files in minimal
-# Debian 13 (with the suite) and Debian 12 (twice, for the same bytes)
-# systems made with debootstrap, and the Windows version with its suite
-# under Wine, whose programs are then built a second time to check that the
-# zip, the installer and their source are the same bytes. The first run
+# test suite under AddressSanitizer and UndefinedBehaviorSanitizer (leaks
+# included), the Debian package built from a source package of the working
+# tree's tracked files in minimal Debian 13 and Debian 12 systems made with
+# debootstrap, each running the test suite as it builds (in Debian 12 built
+# a second time, without it, for the same bytes), and the Windows version
+# with its suite under Wine, whose programs are then built a second time to
+# check that the zip, the installer and their source are the same bytes. The first run
 # also builds Qt for Windows and downloads the two Debian base systems,
 # which later runs take from the cache. It says what it changes on the
 # machine before it changes it, and asks nothing.
@@ -20,10 +20,19 @@ echo "Every Debian package that the tests and the Windows build need is installe
 qt_prefix=$(tools/windows/build-qt.sh --print)
 if [ ! -f "$qt_prefix/.complete" ]; then
     echo "Qt for Windows is not built yet; it will be built into $qt_prefix"
-    echo "from Debian's own source of Qt, for which build-qt.sh adds deb-src entries, made from this"
+    echo "from Debian's own source of Qt, for which qt-source.sh adds deb-src entries, made from this"
     echo "machine's own apt sources, to /etc/apt/sources.list.d/hoclaptrinh-qt-source.sources"
     echo "(shown when they are added)."
+    tools/windows/qt-source.sh >/dev/null
 fi
+# Qt for Windows builds at the lowest priority beside the steps before the
+# Windows one, on the processor time they leave while they download, unpack
+# and wait for windows to show; the Windows step waits for it.
+scratch=$(mktemp -d /var/tmp/hoclaptrinh-tests.XXXXXX)
+# In a session of its own, so that a failing step stops it with its compilers.
+setsid --wait nice -n 19 tools/windows/build-qt.sh >"$scratch/build-qt.log" 2>&1 &
+qt_build=$!
+trap 'kill -- -"$qt_build" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
 echo "== fuzzing the profile reader and the bitmap decoder for ${FUZZ_SECONDS:=60} seconds"
@@ -46,11 +55,11 @@ fuzz() { # target, seed folder
 fuzz fuzz_profilereader fuzz/corpus
 fuzz fuzz_bitmapdecoder fuzz/corpus-bitmap
 
-echo "== tests"
-tools/build-and-test.sh build
-
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
+cmake --build build-sanitize
 # Qt 6.8's X11 platform asks the desktop portal for its version as it
 # starts, and the object that waits for the answer is never freed when the
 # program ends first: a leak of Qt's, which the variable turns off.
@@ -58,12 +67,10 @@ QT_NO_XDG_DESKTOP_PORTAL=1 \
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    tools/build-and-test.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
+    ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
 
 echo "== the Debian package, built as Debian builds it in clean Debian 13 and 12 systems"
-source_package=$(mktemp -d /var/tmp/hoclaptrinh-source.XXXXXX)
-trap 'rm -rf "$source_package"' EXIT
+source_package=$scratch/source
 dsc=$(tools/source-package.sh "$source_package")
 # Made again with another umask, time zone and locale, it is the same bytes.
 (umask 077; TZ=ICT-7 LC_ALL=C.UTF-8 tools/source-package.sh "$source_package/again" >/dev/null)
@@ -72,9 +79,11 @@ for file in "$source_package"/*.*; do
 done
 echo "the source package is the same bytes twice: $(cd "$source_package" && echo *.*)"
 tools/debian-package.sh trixie "$source_package/debian13" "$dsc"
-tools/debian-package.sh bookworm "$source_package/debian12" --no-check --twice "$dsc"
+tools/debian-package.sh bookworm "$source_package/debian12" --twice "$dsc"
 
 echo "== the Windows version: cross-built, packed and tested under Wine"
+wait "$qt_build" || { tail -n 60 "$scratch/build-qt.log"; echo "Qt for Windows did not build"; exit 1; }
+tail -n 2 "$scratch/build-qt.log"
 tools/windows/make-zip.sh --test
 
 echo "== the Windows zip, installer and source made again: the same bytes"

@@ -5,7 +5,7 @@
 # temporary folder: only the package's build dependencies installed,
 # dpkg-buildpackage -us -uc as an unprivileged user without network, in the
 # C locale, in /build/hoclaptrinh-VERSION, with the test suite unless
-# --no-check is given. Then it checks the result: lintian (pedantic and
+# --no-check is given, and with the compiler's warnings as errors. Then it checks the result: lintian (pedantic and
 # informational tags included; every tag not overridden fails) on the
 # source and the binary packages, tests/package.sh on the .deb, and the
 # installed package's own checks (debian/tests). The .deb, the .buildinfo
@@ -14,8 +14,8 @@
 # SUITE is bookworm (Debian 12) or trixie (Debian 13). --twice builds the
 # package a second time in the same system as another user, in a build
 # folder of another name and length, with another umask, locale and time
-# zone, and fails, showing diffoscope's report, unless both builds give the
-# same bytes.
+# zone, without the tests (DEB_BUILD_OPTIONS=nocheck), and fails, showing
+# diffoscope's report, unless both builds give the same bytes.
 # The packages come from the Debian archive that this machine's apt already
 # uses. The base system of each suite and the packages installed into it
 # are kept in ~/.cache/hoclaptrinh, so a second run downloads little. Needs
@@ -149,22 +149,26 @@ as_root "
 "
 step "installing the build dependencies"
 
-# build USER FOLDER [VARIABLE=VALUE...]: unpacks the source package into
-# FOLDER as USER and builds it there.
-options="parallel=$(nproc)"
-$check || options="$options nocheck"
+# build USER FOLDER check|nocheck [VARIABLE=VALUE...]: unpacks the source
+# package into FOLDER as USER and builds it there, with the test suite or
+# without it (and then without building the tests at all). A warning of the
+# compiler fails the build here, though not in debian/rules, where a newer
+# compiler's new warning must not stop a distribution's build.
 build() {
+    local options profile=""
+    options="parallel=$(nproc)"
+    [ "$3" = check ] || { options="$options nocheck"; profile=-Pnocheck; }
     as_builder "$1" "
         umask \${UMASK:-022}
         cd \$(dirname $2)
         dpkg-source -x /build/$dsc_name $2 >/dev/null
         cd $2
-        dpkg-buildpackage -us -uc ${profiles:+-Pnocheck} >../build.log 2>&1 || { tail -n 150 ../build.log; exit 1; }
+        dpkg-buildpackage -us -uc $profile >../build.log 2>&1 || { tail -n 150 ../build.log; exit 1; }
         grep -E '^(Total Test time|[0-9]+% tests passed|The following tests)' ../build.log || true
-    " DEB_BUILD_OPTIONS="$options" "${@:3}"
+    " DEB_BUILD_OPTIONS="$options" DEB_CXXFLAGS_APPEND=-Werror "${@:4}"
 }
 first=/build/$source_name-$upstream
-build builder "$first"
+build builder "$first" "$($check && echo check || echo nocheck)"
 step "building the package$($check && echo " and running its tests")"
 
 as_root "apt-get install -q -y --no-install-recommends lintian desktop-file-utils appstream binutils man-db >/dev/null"
@@ -192,7 +196,8 @@ step "the installed package's checks"
 
 if $twice; then
     # Another user, a longer folder, a looser umask, Vietnamese (when the
-    # system can have it) and the time zone of Vietnam, later on the clock.
+    # system can have it) and the time zone of Vietnam, later on the clock,
+    # and without the tests, as a distribution may build it.
     as_root "
         useradd --create-home --uid 2002 --user-group another-builder
         apt-get install -q -y --no-install-recommends locales >/dev/null
@@ -203,7 +208,7 @@ if $twice; then
     locale=C.UTF-8
     as_root "locale -a" | grep -qx 'vi_VN.utf8' && locale=vi_VN.UTF-8
     second=/build/second-build-in-a-longer-folder/$source_name-$upstream
-    build another-builder "$second" UMASK=002 LANG="$locale" LC_ALL="$locale" TZ=ICT-7
+    build another-builder "$second" nocheck UMASK=002 LANG="$locale" LC_ALL="$locale" TZ=ICT-7
     step "building the package a second time"
     compared=() different=()
     for deb in "$root/build"/*.deb; do

@@ -111,5 +111,5 @@ if $run_tests; then
     # A first start of Wine sets up its prefix; tests started in parallel
     # would otherwise each try.
     WINEDEBUG=-all wineboot --init >/dev/null 2>&1 || true
-    ctest --test-dir "$build" --output-on-failure
+    ctest --test-dir "$build" --output-on-failure --parallel "${BUILD_JOBS:-$(nproc)}"
 fi
