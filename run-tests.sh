@@ -29,9 +29,14 @@ fi
 # Windows one, on the processor time they leave while they download, unpack
 # and wait for windows to show; the Windows step waits for it.
 scratch=$(mktemp -d /var/tmp/hoclaptrinh-tests.XXXXXX)
-# In a session of its own, so that a failing step stops it with its compilers.
-setsid --wait nice -n 19 tools/windows/build-qt.sh >"$scratch/build-qt.log" 2>&1 &
+# In a process group of its own, so that a failing step stops it with its
+# compilers; not in a session of its own, where the kernel's automatic
+# grouping would share the processors fairly between the two sessions
+# whatever their priority.
+set -m
+nice -n 19 tools/windows/build-qt.sh >"$scratch/build-qt.log" 2>&1 &
 qt_build=$!
+set +m
 trap 'kill -- -"$qt_build" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
