@@ -2,14 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that Qt for Windows itself comes out the same bytes when it is
 # built twice, and so do the zip, the installer and their source made with
-# each: two builds by build-qt.sh from the same Debian source package, one
-# after the other, each in a cache of its own whose folder has another name
-# and length, with another umask, locale and time zone, then the game's
-# programs packed with each. Every file of the two Qt installations is
-# compared; a text file may differ only by the installation's own folder,
-# which Qt's CMake files name. When bytes differ, diffoscope shows where.
-# Not run by run-tests.sh: two Qt builds take about 8 minutes on fifteen
-# processors and over half an hour on two.
+# each: the Qt of the cache (built by build-qt.sh first if it is missing)
+# against a second build from the same Debian source package, later, in a
+# cache of its own whose folder has another name and length, with another
+# umask, locale and time zone; then the game's programs packed with each.
+# Every file of the two Qt installations is compared; a text file may
+# differ only by the installation's own folder, which Qt's CMake files
+# name. When bytes differ, diffoscope shows where. Not run by run-tests.sh:
+# a Qt build takes about 8 minutes on fifteen processors and 15 on two.
 #   tools/windows/check-qt-reproducible.sh
 # QT_BUILD_JOBS and BUILD_JOBS set the jobs, as for make-zip.sh.
 set -euo pipefail
@@ -19,28 +19,28 @@ source_dir=$(cd "$here/../.." && pwd)
 
 work=$(mktemp -d /var/tmp/hoclaptrinh-qt-twice.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-first=$work/1
-second=$work/the-second-qt-build-in-a-folder-with-a-longer-name
+second_cache=$work/the-second-qt-build-in-a-folder-with-a-longer-name
 # Debian's Qt source package, downloaded once and checked by qt-source.sh in
-# each cache.
+# the second cache too.
 dsc=$("$here/qt-source.sh")
-for cache in "$first" "$second"; do
-    mkdir -p "$cache/hoclaptrinh"
-    cp -r "$(dirname "$dsc")" "$cache/hoclaptrinh/"
-done
+mkdir -p "$second_cache/hoclaptrinh"
+cp -r "$(dirname "$dsc")" "$second_cache/hoclaptrinh/"
 
-build() { # cache folder
+build() { # build folder, [cache folder]
     local start
     start=$(date +%s)
-    XDG_CACHE_HOME=$1 BUILD_DIR=$1/build-windows CCACHE_DISABLE=1 "$here/make-zip.sh" --programs \
+    env ${2:+XDG_CACHE_HOME=$2} BUILD_DIR="$1" CCACHE_DISABLE=1 "$here/make-zip.sh" --programs \
         >"$1.log" 2>&1 || { tail -n 40 "$1.log"; echo "FAIL: the build in $1 failed"; exit 1; }
     echo "Qt and the programs built in $(( ($(date +%s) - start) / 60 )) min in $1"
 }
+first=$work/1
+second=$work/2
 (umask 022; TZ=UTC0 LANG=C.UTF-8 build "$first")
-(umask 077; TZ=Asia/Ho_Chi_Minh LANG=vi_VN.UTF-8 build "$second")
+(umask 077; TZ=Asia/Ho_Chi_Minh LANG=vi_VN.UTF-8 build "$second" "$second_cache")
 
-qt_first=$(XDG_CACHE_HOME=$first "$here/build-qt.sh" --print)
-qt_second=$(XDG_CACHE_HOME=$second "$here/build-qt.sh" --print)
+qt_first=$("$here/build-qt.sh" --print)
+qt_second=$(XDG_CACHE_HOME=$second_cache "$here/build-qt.sh" --print)
+[ "$qt_first" != "$qt_second" ] || { echo "FAIL: both builds used $qt_first"; exit 1; }
 differ=0
 show() { # two files
     if command -v diffoscope >/dev/null; then
@@ -71,14 +71,14 @@ while read -r file; do
 done < <(cd "$qt_first" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 echo "Qt for Windows: $same files the same bytes, $named text files that differ only by naming their own folder"
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$first/build-windows/CMakeCache.txt")
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$first/CMakeCache.txt")
 for file in "hoclaptrinh-$version-windows-x64.zip" "hoclaptrinh-$version-windows-x64-setup.exe" \
             "hoclaptrinh-$version-windows-source.tar.xz"; do
-    if cmp -s "$first/build-windows/$file" "$second/build-windows/$file"; then
+    if cmp -s "$first/$file" "$second/$file"; then
         echo "ok: $file is the same bytes with either Qt"
     else
         echo "FAIL: $file differs between the two builds:"
-        show "$first/build-windows/$file" "$second/build-windows/$file"
+        show "$first/$file" "$second/$file"
         differ=$((differ + 1))
     fi
 done
