@@ -90,10 +90,21 @@ fi
 root=$(mktemp -d /var/tmp/hoclaptrinh-debian$release.XXXXXX)
 chmod 755 "$root"
 # Everything mounted into the system is unmounted before the folder goes,
-# and the removal never crosses into another file system.
+# and the removal never crosses into another file system. A program still
+# running in the system (one that a test stopped, on its way out) would keep
+# its mounts busy: whatever runs there is stopped first.
 cleanup() {
+    # shellcheck disable=SC2016 # the inner shell expands its own variables
+    $sudo sh -c 'for process in /proc/[0-9]*; do
+        [ "$(readlink "$process/root")" = "$1" ] && kill -KILL "${process#/proc/}"
+    done 2>/dev/null; true' sh "$root"
     for mounted in dev sys proc var/cache/apt/archives; do
-        if mountpoint -q "$root/$mounted"; then $sudo umount -R "$root/$mounted"; fi
+        mountpoint -q "$root/$mounted" || continue
+        for _ in 1 2 3 4 5 6 7 8 9 10; do
+            $sudo umount -R "$root/$mounted" 2>/dev/null && break
+            sleep 0.5
+        done
+        mountpoint -q "$root/$mounted" && $sudo umount -R "$root/$mounted"
     done
     $sudo rm -rf --one-file-system "$root"
     $sudo chown -R "$(id -u):$(id -g)" "$archives"
