@@ -119,7 +119,8 @@ patches=()
 for file in "$here/qt-${upstream%.*}"-*.patch; do
     [ -e "$file" ] && patches+=("$file")
 done
-hash=$( { printf '%s\n' "$qt_version" "${options[@]}"; cat "$toolchain"; [ ${#patches[@]} -eq 0 ] || cat "${patches[@]}"; } \
+# This script is part of the recipe: a change to it builds Qt again.
+hash=$( { printf '%s\n' "$qt_version" "${options[@]}"; cat "$toolchain" "$0"; [ ${#patches[@]} -eq 0 ] || cat "${patches[@]}"; } \
     | sha256sum | cut -c1-12)
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/hoclaptrinh
 prefix=$cache_root/qt-$upstream-mingw-static-$hash
@@ -173,9 +174,20 @@ plugin=$source_dir/src/plugins/platforms/windows
 sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' "$plugin/qwindowswindow.cpp"
 sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' "$plugin/qwindowsintegration.cpp"
 
+# The same Qt, whatever built it and when: the times written into Qt's own
+# resources are those of its source package, not of the game's commit that
+# asked for it; the toolchain file that Qt's CMake files name lies in the
+# installation itself, not in a checkout that may go away; and the build is
+# configured once, from nothing, since configuring an unfinished build
+# again gives Qt other install folders (./bin for bin).
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -STimestamp)
+export SOURCE_DATE_EPOCH
+mkdir -p "$prefix"
+cp "$toolchain" "$prefix/mingw-w64-x86_64.cmake"
+rm -rf "$work/build"
 start=$(date +%s)
 cmake -G Ninja -S "$source_dir" -B "$work/build" \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     "${options[@]}"
 cmake --build "$work/build" --parallel "$jobs"

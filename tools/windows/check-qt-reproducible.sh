@@ -7,8 +7,8 @@
 # cache of its own whose folder has another name and length, with another
 # umask, locale and time zone; then the game's programs packed with each.
 # Every file of the two Qt installations is compared; a text file may
-# differ only by the installation's own folder, which Qt's CMake files
-# name. When bytes differ, diffoscope shows where. Not run by run-tests.sh:
+# differ only by the cache folder in which Qt was built and installed,
+# which Qt's CMake and qmake files name. When bytes differ, diffoscope shows where. Not run by run-tests.sh:
 # a Qt build takes about 8 minutes on fifteen processors and 15 on two.
 #   tools/windows/check-qt-reproducible.sh
 # QT_BUILD_JOBS and BUILD_JOBS set the jobs, as for make-zip.sh.
@@ -41,6 +41,8 @@ second=$work/2
 qt_first=$("$here/build-qt.sh" --print)
 qt_second=$(XDG_CACHE_HOME=$second_cache "$here/build-qt.sh" --print)
 [ "$qt_first" != "$qt_second" ] || { echo "FAIL: both builds used $qt_first"; exit 1; }
+cache_first=$(dirname "$qt_first")
+cache_second=$(dirname "$qt_second")
 differ=0
 show() { # two files
     if command -v diffoscope >/dev/null; then
@@ -61,7 +63,7 @@ while read -r file; do
     [ -f "$b" ] || continue
     if cmp -s "$a" "$b"; then
         same=$((same + 1))
-    elif grep -Iq . "$a" && cmp -s <(sed "s|$qt_first|QT-PREFIX|g" "$a") <(sed "s|$qt_second|QT-PREFIX|g" "$b"); then
+    elif grep -Iq . "$a" && cmp -s <(sed "s|$cache_first|CACHE|g" "$a") <(sed "s|$cache_second|CACHE|g" "$b"); then
         named=$((named + 1))
     else
         echo "FAIL: Qt's $file differs between the two builds:"
@@ -69,7 +71,7 @@ while read -r file; do
         differ=$((differ + 1))
     fi
 done < <(cd "$qt_first" && find . -type f -printf '%P\n' | LC_ALL=C sort)
-echo "Qt for Windows: $same files the same bytes, $named text files that differ only by naming their own folder"
+echo "Qt for Windows: $same files the same bytes, $named text files that differ only by naming the folder Qt was built and installed in"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$first/CMakeCache.txt")
 for file in "hoclaptrinh-$version-windows-x64.zip" "hoclaptrinh-$version-windows-x64-setup.exe" \
