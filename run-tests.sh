@@ -5,8 +5,8 @@
 # test suite under AddressSanitizer and UndefinedBehaviorSanitizer (leaks
 # included), the Debian package built from a source package of the working
 # tree's tracked files in minimal Debian 13 and Debian 12 systems made with
-# debootstrap, each running the test suite as it builds (in Debian 12 built
-# a second time, without it, for the same bytes), and the Windows version
+# debootstrap (in Debian 13 running the test suite as it builds, in Debian
+# 12 built twice, for the same bytes), and the Windows version
 # with its suite under Wine, whose programs are then built a second time to
 # check that the zip, the installer and their source are the same bytes. The first run
 # also builds Qt for Windows and downloads the two Debian base systems,
@@ -87,7 +87,10 @@ for file in "$source_package"/*.*; do
 done
 echo "the source package is the same bytes twice: $(cd "$source_package" && echo *.*)"
 tools/debian-package.sh trixie "$source_package/debian13" "$dsc"
-tools/debian-package.sh bookworm "$source_package/debian12" --twice "$dsc"
+# The suite has run on Debian 12 under the sanitizers, and optimised in
+# Debian 13 and, for Windows, with MinGW's GCC 12: the Debian 12 package is
+# built twice without it, for the same bytes.
+tools/debian-package.sh bookworm "$source_package/debian12" --no-check --twice "$dsc"
 
 echo "== the Windows version: cross-built, packed and tested under Wine"
 wait "$qt_build" || { tail -n 60 "$scratch/build-qt.log"; echo "Qt for Windows did not build"; exit 1; }
