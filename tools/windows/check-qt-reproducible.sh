@@ -19,6 +19,10 @@ source_dir=$(cd "$here/../.." && pwd)
 
 work=$(mktemp -d /var/tmp/hoclaptrinh-qt-twice.XXXXXX)
 trap 'rm -rf "$work"' EXIT
+# Both builds from one clean checkout of HEAD: an edit or a commit made
+# meanwhile changes neither the source bundle nor SOURCE_DATE_EPOCH.
+git clone --quiet --no-local "$source_dir" "$work/src"
+here=$work/src/tools/windows
 second_cache=$work/the-second-qt-build-in-a-folder-with-a-longer-name
 # Debian's Qt source package, downloaded once and checked by qt-source.sh in
 # the second cache too.
@@ -63,7 +67,9 @@ while read -r file; do
     [ -f "$b" ] || continue
     if cmp -s "$a" "$b"; then
         same=$((same + 1))
-    elif grep -Iq . "$a" && cmp -s <(sed "s|$cache_first|CACHE|g" "$a") <(sed "s|$cache_second|CACHE|g" "$b"); then
+    # target_qt.conf, for qmake, also names the host's /usr relative to it.
+    elif grep -Iq . "$a" && cmp -s <(sed -e "s|$cache_first|CACHE|g" -e 's|^HostPrefix=.*|HostPrefix=|' "$a") \
+                                   <(sed -e "s|$cache_second|CACHE|g" -e 's|^HostPrefix=.*|HostPrefix=|' "$b"); then
         named=$((named + 1))
     else
         echo "FAIL: Qt's $file differs between the two builds:"
