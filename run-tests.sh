@@ -6,10 +6,10 @@
 # included), the Debian package built from a source package of the working
 # tree's tracked files in minimal Debian 13 and Debian 12 systems made with
 # debootstrap (in Debian 13 running the test suite as it builds, in Debian
-# 12 built twice, for the same bytes), and the Windows version
-# with its suite under Wine, whose programs are then built a second time to
-# check that the zip, the installer and their source are the same bytes. The first run
-# also builds Qt for Windows and downloads the two Debian base systems,
+# 12 built twice, for the same bytes), and the Windows version with its
+# suite under Wine, whose programs are then built a second time to check
+# that the zip, the installer and their source are the same bytes. The first
+# run also builds Qt for Windows and downloads the two Debian base systems,
 # which later runs take from the cache. It says what it changes on the
 # machine before it changes it, and asks nothing.
 set -euo pipefail
