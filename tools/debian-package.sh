@@ -151,7 +151,11 @@ dsc_name=$(basename "$dsc")
 
 profiles=""
 $check || profiles="-P nocheck"
+# The system is thrown away after the build: dpkg need not wait for each
+# file to reach the disk, nor man-db index every manual page installed.
 as_root "
+    echo force-unsafe-io >/etc/dpkg/dpkg.cfg.d/hoclaptrinh-unsafe-io
+    echo 'man-db man-db/auto-update boolean false' | debconf-set-selections
     apt-get update -q >/dev/null
     apt-get install -q -y --no-install-recommends build-essential >/dev/null
     apt-get build-dep -q -y --no-install-recommends $profiles /build/$dsc_name >/dev/null
