@@ -74,6 +74,7 @@ options=(
     -DFEATURE_textmarkdownreader=OFF
     -DFEATURE_textmarkdownwriter=OFF
     -DFEATURE_undocommand=OFF
+    -DFEATURE_ico=OFF
     -DFEATURE_imageformat_ppm=OFF
     -DFEATURE_imageformat_xbm=OFF
     -DFEATURE_jalalicalendar=OFF
@@ -173,6 +174,10 @@ source_dir=$(cd "$source_dir" && pwd)
 plugin=$source_dir/src/plugins/platforms/windows
 sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' "$plugin/qwindowswindow.cpp"
 sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' "$plugin/qwindowsintegration.cpp"
+# Qt builds its minimal platform and the device discovery and framebuffer
+# helpers of its Linux platforms everywhere; nothing here uses them.
+sed -i '/^ *add_subdirectory(minimal)$/d' "$source_dir/src/plugins/platforms/CMakeLists.txt"
+sed -i '/^add_subdirectory(\(devicediscovery\|fbconvenience\))$/d' "$source_dir/src/platformsupport/CMakeLists.txt"
 
 # The same Qt, whatever built it and when: the times written into Qt's own
 # resources are those of its source package, not of the game's commit that
