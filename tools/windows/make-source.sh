@@ -88,5 +88,7 @@ game; the zip and the installer are in hoclaptrinh-$version/build-windows/.
 With the package versions of toolchain.txt they are the released bytes.
 README
 
+# Most of it is Qt's own compressed tarballs: xz's lightest level packs it
+# within half a per cent of its heaviest, in a quarter of the time.
 tar -C "$work" --sort=name --owner=0 --group=0 --numeric-owner --format=gnu \
-    --mtime="@$SOURCE_DATE_EPOCH" --mode='a+rX,u+w,go-w' -cf - "$top" | xz -9 -T1 >"$output"
+    --mtime="@$SOURCE_DATE_EPOCH" --mode='a+rX,u+w,go-w' -cf - "$top" | xz -1 -T1 >"$output"
