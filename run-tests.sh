@@ -7,8 +7,8 @@
 # tree's tracked files in minimal Debian 13 and Debian 12 systems made with
 # debootstrap (in Debian 13 running the test suite as it builds, in Debian
 # 12 built twice, for the same bytes), and the Windows version with its
-# suite under Wine, whose programs are then built a second time to check
-# that the zip, the installer and their source are the same bytes. The first
+# suite under Wine, beside which its programs are built a second time to
+# check that the zip, the installer and their source are the same bytes. The first
 # run also builds Qt for Windows and downloads the two Debian base systems,
 # which later runs take from the cache. It says what it changes on the
 # machine before it changes it, and asks nothing.
@@ -37,7 +37,15 @@ set -m
 nice -n 19 tools/windows/build-qt.sh >"$scratch/build-qt.log" 2>&1 &
 qt_build=$!
 set +m
-trap 'kill -- -"$qt_build" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+background=("$qt_build")
+clean_up() {
+    local group
+    for group in "${background[@]}"; do
+        kill -- -"$group" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+}
+trap clean_up EXIT
 export QT_QPA_PLATFORM=offscreen
 
 echo "== fuzzing the profile reader and the bitmap decoder for ${FUZZ_SECONDS:=60} seconds"
@@ -95,7 +103,20 @@ tools/debian-package.sh bookworm "$source_package/debian12" --no-check --twice "
 echo "== the Windows version: cross-built, packed and tested under Wine"
 wait "$qt_build" || { tail -n 60 "$scratch/build-qt.log"; echo "Qt for Windows did not build"; exit 1; }
 tail -n 2 "$scratch/build-qt.log"
-tools/windows/make-zip.sh --test
+tools/windows/make-zip.sh
+# The programs are built and packed a second time beside the suite, whose
+# tests spend much of their time waiting for Wine and its windows, at a
+# lower priority, so that they still have the processors when they work.
+set -m
+nice -n 10 tools/windows/check-reproducible.sh >"$scratch/again.log" 2>&1 &
+again=$!
+set +m
+background+=("$again")
+# A first start of Wine sets up its prefix; tests started in parallel
+# would otherwise each try.
+WINEDEBUG=-all wineboot --init >/dev/null 2>&1 || true
+ctest --test-dir build-windows --output-on-failure --parallel "$(nproc)"
 
 echo "== the Windows zip, installer and source made again: the same bytes"
-tools/windows/check-reproducible.sh
+wait "$again" || { cat "$scratch/again.log"; exit 1; }
+cat "$scratch/again.log"
