@@ -8,10 +8,10 @@
 # debootstrap (in Debian 13 running the test suite as it builds, in Debian
 # 12 built twice, for the same bytes), and the Windows version with its
 # suite under Wine, beside which its programs are built a second time to
-# check that the zip, the installer and their source are the same bytes. The first
-# run also builds Qt for Windows and downloads the two Debian base systems,
-# which later runs take from the cache. It says what it changes on the
-# machine before it changes it, and asks nothing.
+# check that the zip, the installer and their source are the same bytes.
+# The first run also builds Qt for Windows and downloads the two Debian
+# base systems, which later runs take from the cache. It says what it
+# changes on the machine before it changes it, and asks nothing.
 set -euo pipefail
 cd "$(dirname "$0")"
 echo "== what this command installs"
@@ -112,10 +112,7 @@ nice -n 10 tools/windows/check-reproducible.sh >"$scratch/again.log" 2>&1 &
 again=$!
 set +m
 background+=("$again")
-# A first start of Wine sets up its prefix; tests started in parallel
-# would otherwise each try.
-WINEDEBUG=-all wineboot --init >/dev/null 2>&1 || true
-ctest --test-dir build-windows --output-on-failure --parallel "$(nproc)"
+tools/windows/wine-suite.sh
 
 echo "== the Windows zip, installer and source made again: the same bytes"
 wait "$again" || { cat "$scratch/again.log"; exit 1; }

@@ -108,8 +108,5 @@ else
 fi
 
 if $run_tests; then
-    # A first start of Wine sets up its prefix; tests started in parallel
-    # would otherwise each try.
-    WINEDEBUG=-all wineboot --init >/dev/null 2>&1 || true
-    ctest --test-dir "$build" --output-on-failure --parallel "${BUILD_JOBS:-$(nproc)}"
+    "$here/wine-suite.sh" "$build"
 fi
